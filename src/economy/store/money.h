@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace lune {
+
+/// A price or a factor as players read it: at most seven significant digits and no trailing zeros ("4.99", "10").
+std::string AmountText(float amount);
+
+/// The caption of a buy button, such as "USD 4.99".
+std::string PriceText(float money);
+
+/// A price rounded up to whole dollars, which is what VIP coins and lucky weights are counted in.
+int WholeDollars(float money);
+
+}  // namespace lune
