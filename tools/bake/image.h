@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lune::bake {
+
+/// Straight (not premultiplied) alpha.
+struct Pixel {
+    uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+};
+
+/// A rectangle of pixels, top row first.
+class Image {
+public:
+    /// Starts transparent.
+    Image(int width, int height);
+    static Image FromPng(std::string_view png);
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Pixel& At(int x, int y) { return mPixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return mPixels[Index(x, y)]; }
+
+    /// Copies `source` to (`left`, `top`) and repeats its edge pixels for `margin` all round. It must all fit.
+    void Paste(const Image& source, int left, int top, int margin);
+
+    std::string ToPng() const;
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y * mWidth + x); }
+
+    int mWidth;
+    int mHeight;
+    std::vector<Pixel> mPixels;
+};
+
+/// The address by which an SVG document embeds `png`.
+std::string DataAddress(std::string_view png);
+
+}  // namespace lune::bake

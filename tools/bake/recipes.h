@@ -1,0 +1,22 @@
+#pragma once
+
+#include "output_tree.h"
+#include "painter.h"
+#include "source_tree.h"
+
+/// The recipes order the files of the baked folder. What they are given must live until the output is committed.
+namespace lune::bake {
+
+/// Atlases/<atlas>.json with its pages.
+void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
+
+/// Textures/<path>.png and Textures/index.json.
+void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
+
+/// Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the eight bytes of `key`.
+void OrderConfiguration(const SourceTree& sources, const std::string& key, OutputTree& output);
+
+/// The templates, animations and sounds, as they are.
+void OrderCopies(const SourceTree& sources, OutputTree& output);
+
+}  // namespace lune::bake
