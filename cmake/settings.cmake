@@ -1,0 +1,14 @@
+# Every build setting, in one place. Override one with -DNAME=value.
+
+set(LETTERLUNE_VERSION "1.32" CACHE STRING "Version shown to the player and sent in reports")
+set(LETTERLUNE_CIPHER_KEY "moonfork" CACHE STRING "Eight-character key of the save and the configuration files")
+set(LETTERLUNE_DATABASE "letterlune.db" CACHE STRING "File name of the save")
+set(LETTERLUNE_REPORT_SERVER "http://127.0.0.1:8787" CACHE STRING "Address of the report server")
+
+option(LETTERLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+# Programs look for their assets at ../share/letterlune, in the build tree as in an install.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(LETTERLUNE_ASSET_DIR ${PROJECT_BINARY_DIR}/share/letterlune)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/generated/build_settings.h @ONLY)

@@ -1,0 +1,59 @@
+# Compiler and linker options.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Line tables are enough for stack traces, and keep the build quick.
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers
+    # Prices and scores must round the same everywhere.
+    -ffp-contract=off
+    # g++ 12 sees overlaps and overruns in std::string that are not there.
+    -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options(-fpch-preprocess)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# What the game, its driver and its tests are built with; the bake tool does without.
+add_library(lune_options INTERFACE)
+target_include_directories(lune_options INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(lune_options INTERFACE GLM_FORCE_CTOR_INIT $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+if(LETTERLUNE_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_compile_options(lune_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_link_options(lune_options INTERFACE ${sanitizers})
+endif()
+
+set(LUNE_COMMON_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional>
+    <set> <source_location> <span> <string> <string_view> <unordered_map> <vector>
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
+
+# lune_sources(VAR folder...): the .cpp files in and below the folders.
+function(lune_sources var)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# lune_layer(NAME folder...): a library whose every object is linked, because classes register themselves by name.
+function(lune_layer name)
+    lune_sources(sources ${ARGN})
+    add_library(${name}_objects OBJECT ${sources})
+    target_link_libraries(${name}_objects PUBLIC lune_options fmt::fmt glm::glm)
+    target_precompile_headers(${name}_objects PRIVATE ${LUNE_COMMON_HEADERS})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
+endfunction()
