@@ -55,5 +55,6 @@ function(lune_layer name)
     target_link_libraries(${name}_objects PUBLIC lune_options fmt::fmt glm::glm)
     target_precompile_headers(${name}_objects PRIVATE ${LUNE_COMMON_HEADERS})
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${name}_objects $<TARGET_OBJECTS:${name}_objects>)
+    target_link_libraries(${name} INTERFACE ${name}_objects
+        "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,[.]gch$>")
 endfunction()

@@ -83,13 +83,12 @@ public:
     /// An enumeration member, written as one of the blank-separated `names` of its values 0, 1, 2...
     template <class Value, class Owner>
     ClassBuilder& Enum(std::string_view name, Value Owner::*member, std::string_view names) {
-        mInfo.Add(FieldInfo{name,
-                            [=](Component& self, std::string_view text) {
-                                Cast(self).*member = static_cast<Value>(detail::ParseChoice(text, names));
-                            },
-                            [=](const Component& from, Component& to, const CloneMap&) {
-                                Cast(to).*member = Cast(from).*member;
-                            }});
+        mInfo.Add(FieldInfo{
+            name,
+            [=](Component& self, std::string_view text) {
+                Cast(self).*member = static_cast<Value>(detail::ParseChoice(text, names));
+            },
+            [=](const Component& from, Component& to, const CloneMap&) { Cast(to).*member = Cast(from).*member; }});
         return *this;
     }
 

@@ -26,9 +26,8 @@ Ref<Node> Node::Instantiate(const Ref<Node>& original, const Ref<Node>& parent, 
     // Fields are copied only once the whole copy stands, since they may refer to any part of it.
     CloneMap map;
     std::unique_ptr<Node> copy = original->CopyTree(map);
-    original->ForEachComponent([&](Component& source) {
-        source.Class().CopyFields(source, *map.Redirect(Ref<Component>(&source)), map);
-    });
+    original->ForEachComponent(
+        [&](Component& source) { source.Class().CopyFields(source, *map.Redirect(Ref<Component>(&source)), map); });
     copy->SetLocalPosition(localPosition);
 
     Ref<Node> instance = &(parent ? *parent : Scene::Top()).Adopt(std::move(copy));

@@ -89,7 +89,7 @@ void Scene::FreeDestroyed() {
     SceneState& state = State();
     if (std::exchange(state.hasHoles, false)) {
         std::erase(state.running, nullptr);
-        for (int slot = 0; Component* component : state.running) component->mSlot = slot++;
+        for (int slot = 0; Component * component : state.running) component->mSlot = slot++;
     }
     while (!state.destroyed.empty()) std::exchange(state.destroyed, {}).clear();
 }
