@@ -39,6 +39,16 @@ std::string Mix(const std::string& from, const std::string& to, const std::strin
     return mixed;
 }
 
+/// A plain mix with black looks muddy, so the hue is first deepened, and then leans to the plum of the night.
+std::string Darken(const std::string& colour, const std::string& share) {
+    const double exponent = 1 + 1.5 * std::clamp(ToNumber(share), 0.0, 1.0);
+    std::string deepened = "#";
+    for (const int channel : ToChannels(colour)) {
+        deepened += fmt::format("{:02x}", std::lround(255 * std::pow(channel / 255.0, exponent)));
+    }
+    return Mix(deepened, "#2a0f2e", share);
+}
+
 /// A number from 0 up to 1 that looks random but depends on `seed` alone.
 std::string Scatter(const std::string& seed) {
     return ToText(std::stoi(Digest(seed).substr(0, 4), nullptr, 16) / 65540.0);
@@ -59,9 +69,6 @@ struct Function {
     std::string (*call)(const Values&);
 };
 
-/// Shadows lean to the night's plum rather than to black, which would look muddy.
-constexpr const char* kShade = "#2a0f2e";
-
 constexpr Function kFunctions[] = {
     {"sin", 1, [](const Values& v) { return ToText(std::sin(Radians(v[0]))); }},
     {"cos", 1, [](const Values& v) { return ToText(std::cos(Radians(v[0]))); }},
@@ -72,7 +79,7 @@ constexpr Function kFunctions[] = {
     {"lower", 1, [](const Values& v) { return Lower(v[0]); }},
     {"mix", 3, [](const Values& v) { return Mix(v[0], v[1], v[2]); }},
     {"light", 2, [](const Values& v) { return Mix(v[0], "#ffffff", v[1]); }},
-    {"dark", 2, [](const Values& v) { return Mix(v[0], kShade, v[1]); }},
+    {"dark", 2, [](const Values& v) { return Darken(v[0], v[1]); }},
 };
 
 /// Works out one formula by recursive descent. Every value is a text, read as a number where one is needed.

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/art_library.h"
+#include "bake/formula.h"
+#include "bake/packer.h"
+#include "bake/recipes.h"
+
+namespace lune::bake {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class BakeTest : public testing::Test {
+protected:
+    ~BakeTest() override { remove_all(mFolder); }
+
+    void Write(const char* path, std::string_view text) const { WriteFile(mFolder / "source" / path, text); }
+    std::string Baked(const std::string& path) const { return ReadFile(mFolder / "baked" / path); }
+
+    /// Returns how many files were made.
+    size_t Bake() const {
+        const SourceTree sources({mFolder / "source"});
+        const std::vector<Picture> pictures = ArtLibrary(sources).MakePictures();
+        Painter painter(mFolder / "cache", LETTERLUNE_EMOJI_FONT);
+        OutputTree output(mFolder / "baked");
+        OrderAtlases(pictures, painter, output);
+        OrderTextures(pictures, painter, output);
+        OrderConfiguration(sources, "moonfork", output);
+        OrderCopies(sources, output);
+        return output.Commit();
+    }
+
+    json SpriteEntry(const char* name) const { return json::parse(Baked("Atlases/toys.json"))["sprites"][name]; }
+
+    /// As "rrggbbaa", at a pixel counted from the sprite's top left corner.
+    std::string ColourOf(const char* name, int x, int y) const {
+        const json rect = SpriteEntry(name)["rect"];
+        const Pixel p = Image::FromPng(Baked("Atlases/toys.0.png")).At(rect[0].get<int>() + x, rect[1].get<int>() + y);
+        return fmt::format("{:02x}{:02x}{:02x}{:02x}", p.red, p.green, p.blue, p.alpha);
+    }
+
+    const Path mFolder = Path(testing::TempDir()) / fmt::format("letterlune-bake-{}", getpid());
+};
+
+TEST(Formula, WorksOutValues) {
+    Variables variables;
+    variables.Set("w", "10");
+    variables.Set("name", "Moon");
+    const std::pair<const char*, const char*> cases[] = {
+        {"${2+w*3}", "32"},
+        {"${(2 + w) / -8}", "-1.5"},
+        {"${w-3-2} ${w%4}", "5 2"},
+        {"a_${lower(name)}", "a_moon"},
+        {"${max(w, 3)*cos(90)}", "0"},
+        {"${mix(#000,#ff0080,.5)}", "#800040"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Substitute(text, variables), expected) << text;
+    for (const char* text : {"${h}", "${name+1}", "${w/0}", "${(w}", "${w w}", "${w", "${}", "${light(w,1)}"}) {
+        EXPECT_THROW(Substitute(text, variables), Fault) << text;
+    }
+}
+
+TEST(Packer, PlacesEveryBoxOnceWithoutOverlap) {
+    std::vector<Extent> boxes{{300, 20}, {20, 300}};
+    for (int i = 0; i < 200; ++i) boxes.push_back({4 + i * 37 % 60, 4 + i * 53 % 70});
+
+    std::vector<int> timesPlaced(boxes.size());
+    for (const Page& page : Pack(boxes, 256)) {
+        Image taken(page.extent.width, page.extent.height);
+        for (const auto& [box, left, top] : page.placements) {
+            ++timesPlaced[box];
+            const auto [width, height] = boxes[box];
+            ASSERT_TRUE(left + width <= taken.Width() && top + height <= taken.Height());
+            for (int i = 0; i < width * height; ++i) ASSERT_EQ(taken.At(left + i % width, top + i / width).alpha++, 0);
+        }
+    }
+    EXPECT_THAT(timesPlaced, testing::Each(1));
+}
+
+TEST_F(BakeTest, VariantsKeepTheirOwnDefinitionsAndCanBeReused) {
+    Write(
+        "art/shared/tags.svg",
+        R"svg(<svg><define tag="block" h="8"><rect width="${w}" height="${h}" fill="url(#paint)"/></define></svg>)svg");
+    Write("art/sprites/toys/blocks.svg", R"svg(<svg data-density="2">
+        <each name="red blue" w="10 20" c="#ff0000 #0000ff80">
+          <svg id="${name}" width="${w}" height="8" data-border="3 1">
+            <linearGradient id="paint"><stop stop-color="${c}"/></linearGradient><block/>
+          </svg>
+        </each></svg>)svg");
+    Write("art/sprites/toys/more/pair.svg", R"svg(<svg width="40" height="16" data-density="1">
+        <use href="#red" cx="10" cy="8" size="20"/><use href="#blue" x="20"/></svg>)svg");
+    Write("art/sprites/toys/ball.svg",
+          R"(<svg width="20" height="20"><emoji char="🔴" x="10" y="10" size="20"/></svg>)");
+    Bake();
+
+    EXPECT_EQ(SpriteEntry("blue")["size"], json({20, 8}));
+    EXPECT_EQ(SpriteEntry("blue")["rect"][2], 40);
+    EXPECT_EQ(SpriteEntry("blue")["border"], json({3, 1, 3, 1}));
+    EXPECT_EQ(ColourOf("blue", 5, 5), "0000ff80") << "alpha is straight";
+    EXPECT_EQ(ColourOf("red", -3, -3), "ff0000ff") << "edges are extruded";
+    EXPECT_EQ(ColourOf("pair", 18, 14), "ff0000ff");
+    EXPECT_EQ(ColourOf("pair", 30, 4), "0000ff80");
+    EXPECT_EQ(ColourOf("pair", 30, 12), "00000000");
+    EXPECT_THAT(ColourOf("ball", 15, 18), testing::MatchesRegex("[ef].[2-5].[2-5].ff")) << "emoji are in colour";
+}
+
+TEST_F(BakeTest, RemakesOnlyWhatChangedAndRemovesWhatIsGone) {
+    Write("art/shared/palette.svg", R"(<svg><let sky="#123456"/></svg>)");
+    Write("art/textures/Far/Sky.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="${sky}"/></svg>)");
+    Write("art/textures/Sea.svg", R"(<svg width="4" height="4"/>)");
+    Write("templates/UI/Old.xml", "<Node/>");
+    EXPECT_EQ(Bake(), 4U);
+    EXPECT_EQ(Bake(), 0U);
+
+    Write("art/shared/palette.svg", R"(<svg><let sky="#654321"/></svg>)");
+    remove(mFolder / "source/templates/UI/Old.xml");
+    EXPECT_EQ(Bake(), 1U);
+    EXPECT_EQ(Image::FromPng(Baked("Textures/Far/Sky.png")).At(1, 1).red, 0x65);
+    EXPECT_FALSE(exists(mFolder / "baked/Prefabs/UI/Old.xml"));
+}
+
+TEST_F(BakeTest, EnciphersTheListsOfAFileAsOneObject) {
+    Write("config/Game/ACfg.json", R"([ {"Id": 1} ])");
+    Write("config/Game/BCfg.json", "[]");
+    Bake();
+    // {"ACfg":[{"Id":1}],"BCfg":[]} through `openssl enc -des-cbc`.
+    EXPECT_EQ(Digest(Baked("Data/Game.bytes")), "b35b2bdb697b29c9140ccb13b7e666837008b25d");
+}
+
+TEST_F(BakeTest, FaultsNameTheFile) {
+    constexpr const char* kArt = "art/sprites/toys/bad.svg";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {kArt, "<svg>\n<g>\n</svg>", "bad.svg:3"},
+        {kArt, R"(<svg width="4" height="4"><use href="#none"/></svg>)", R"(bad.svg: bad: nothing is called "#none")"},
+        {kArt, R"(<svg width="4" height="4"><cirlce/></svg>)", "bad.svg: bad: <cirlce>"},
+        {kArt, R"(<svg width="4" height="4"><use href="#bad"/></svg>)", "refers to itself"},
+        {kArt, R"(<svg><define tag="loop"><loop/></define><loop/></svg>)", "bad.svg: <loop> uses itself"},
+        {kArt, R"(<svg><each a="1 2" b="1"/></svg>)", "bad.svg: <each>"},
+        {kArt, R"(<svg><each n="1 2"><svg id="twin" width="4" height="4"/></each></svg>)", "already drawn"},
+        {"config/Game/Bad.json", "{}", "Bad.json: must be an array"},
+    };
+    for (const auto& [path, text, message] : cases) {
+        Write(path, text);
+        EXPECT_THAT([&] { Bake(); }, ThrowsMessage<Fault>(HasSubstr(message)));
+        remove(mFolder / "source" / path);
+    }
+}
+
+}  // namespace
+}  // namespace lune::bake
