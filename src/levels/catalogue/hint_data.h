@@ -31,4 +31,7 @@ struct HintPrice {
     int discountPrice = 0;
 };
 
+/// `price` times `factor`, rounded down. The product is taken in single precision, which makes 0.7 of 30 come to 21.
+int ScalePrice(int price, float factor);
+
 }  // namespace lune

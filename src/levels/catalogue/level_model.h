@@ -12,6 +12,8 @@
 
 namespace lune {
 
+class ConfigRow;
+
 /// The level catalogue, its tuning, and the player's stored progress through it.
 /// Unless said otherwise, a level or chapter id outside the catalogue raises an error.
 class QZVLevelModel : public QZVIModule, public Singleton<QZVLevelModel> {
@@ -91,18 +93,18 @@ public:
 
     // Counters of the level report.
 
-    int ReadUseHintCount(int levelId) const;
-    void SaveUseHintCount(int levelId, int count);
-    void IncUseHintCount(int levelId);
-    int ReadUseShuffleCount(int levelId) const;
-    void SaveUseShuffleCount(int levelId, int count);
-    void IncUseShuffleCount(int levelId);
-    int ReadQuitLevelCount(int levelId) const;
-    void SaveQuitLevelCount(int levelId, int count);
-    void IncQuitLevelCount(int levelId);
-    int ReadHomeQuitLevelCount(int levelId) const;
-    void SaveHomeQuitLevelCount(int levelId, int count);
-    void IncHomeQuitLevelCount(int levelId);
+    int ReadUseHintCount(int levelId) const { return kHints.Read(levelId); }
+    void SaveUseHintCount(int levelId, int count) { kHints.Save(levelId, count); }
+    void IncUseHintCount(int levelId) { kHints.Increment(levelId); }
+    int ReadUseShuffleCount(int levelId) const { return kShuffles.Read(levelId); }
+    void SaveUseShuffleCount(int levelId, int count) { kShuffles.Save(levelId, count); }
+    void IncUseShuffleCount(int levelId) { kShuffles.Increment(levelId); }
+    int ReadQuitLevelCount(int levelId) const { return kQuits.Read(levelId); }
+    void SaveQuitLevelCount(int levelId, int count) { kQuits.Save(levelId, count); }
+    void IncQuitLevelCount(int levelId) { kQuits.Increment(levelId); }
+    int ReadHomeQuitLevelCount(int levelId) const { return kHomeQuits.Read(levelId); }
+    void SaveHomeQuitLevelCount(int levelId, int count) { kHomeQuits.Save(levelId, count); }
+    void IncHomeQuitLevelCount(int levelId) { kHomeQuits.Increment(levelId); }
 
     // Hints and pick-ups.
 
@@ -144,13 +146,26 @@ public:
     int mPickupCountInLevel = 0;
 
 private:
+    /// A count that is stored once for every level.
+    struct LevelCounter {
+        const char* keyFormat;
+
+        int Read(int levelId) const;
+        void Save(int levelId, int count) const;
+        void Increment(int levelId) const { Save(levelId, Read(levelId) + 1); }
+    };
+    static constexpr LevelCounter kHints{"use_hint_count_{0}"};
+    static constexpr LevelCounter kShuffles{"use_shuffle_count_{0}"};
+    static constexpr LevelCounter kQuits{"quit_level_count_{0}"};
+    static constexpr LevelCounter kHomeQuits{"home_quit_level_count_{0}"};
+
     void LoadCatalogue();
     void ClearCatalogue();
     void LoadCategories();
     void LoadTuning();
     void LoadHintDrops();
     void LoadLevels();
-    AnswerData ReadLevelRow(const std::string& list, int row) const;
+    AnswerData ReadLevelRow(const ConfigRow& row) const;
     void FileIntoCategory(const AnswerData& level);
     void LinkLevels();
     void LoadTotals();

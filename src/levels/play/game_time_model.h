@@ -45,7 +45,7 @@ public:
 private:
     using Triggers = std::map<int, QZVGameTimeTriggerEvent>;
 
-    int Arm(Triggers& armed, QZVGameTimeTriggerEvent trigger);
+    static int Arm(Triggers& armed, QZVGameTimeTriggerEvent trigger);
     static void FireDue(Triggers& armed, Triggers& kept, float playTime);
 
     float mPlayGameTimeToday = 0;

@@ -70,9 +70,11 @@ public:
     int PlayerWrongCount = 0;  ///< Wrong words since the last answer.
 
 private:
+    void FillMotherTables();
+
     std::map<std::string, std::string> mAttachmentMap;
     std::map<std::string, std::string> mSlotMap;
-    float mEnterLevelTime = 0;  ///< Real time up to which `mPlayDuration` is booked.
+    double mEnterLevelTime = 0;  ///< Real time up to which `mPlayDuration` is booked.
     int mPassCountForTest = 0;
     std::map<std::string, AnswerInfoForReport> mAnswerInfoDic;
     int mAnswerCount = 0;
