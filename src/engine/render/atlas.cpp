@@ -1,0 +1,81 @@
+#include "engine/render/atlas.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/error.h"
+
+namespace lune {
+
+const Atlas* Atlas::Find(std::string_view name) {
+    const auto found = All().find(name);
+    return found != All().end() ? &found->second : nullptr;
+}
+
+const SpriteFrame* Atlas::FindSprite(std::string_view sprite, std::string_view atlas) {
+    if (!atlas.empty()) {
+        const Atlas* named = Find(atlas);
+        return named ? named->Frame(sprite) : nullptr;
+    }
+    for (const auto& [name, candidate] : All()) {
+        if (const SpriteFrame* frame = candidate.Frame(sprite)) return frame;
+    }
+    return nullptr;
+}
+
+void Atlas::AddSprite(const std::string& atlas, const std::string& sprite, SpriteFrame frame) {
+    All()[atlas].mFrames[sprite] = std::move(frame);
+}
+
+const SpriteFrame* Atlas::Frame(std::string_view sprite) const {
+    const auto found = mFrames.find(sprite);
+    return found != mFrames.end() ? &found->second : nullptr;
+}
+
+void Atlas::Unload() const {
+    for (const auto& [name, frame] : mFrames) frame.texture->Unload();
+}
+
+Atlas::Library& Atlas::All() {
+    static Library library = [] {
+        Library baked;
+        for (const std::string& file : Assets::List("Atlases", ".json")) {
+            baked[std::filesystem::path(file).stem().string()] = Read(file);
+        }
+        return baked;
+    }();
+    return library;
+}
+
+Atlas Atlas::Read(const std::string& file) try {
+    const nlohmann::json index = nlohmann::json::parse(Assets::Read(file).value_or(""));
+    const auto toVec2 = [](const nlohmann::json& pair) {
+        return Vec2(pair.at(0).get<float>(), pair.at(1).get<float>());
+    };
+
+    std::vector<TexturePtr> pages;
+    for (const nlohmann::json& page : index.at("pages")) {
+        const auto name = page.get<std::string>();
+        const Vec2 pixels = toVec2(index.at("pageSizes").at(pages.size()));
+        pages.push_back(Texture::FromFile(name, Assets::PathOf("Atlases/" + name), pixels));
+    }
+
+    Atlas atlas;
+    for (const auto& [name, sprite] : index.at("sprites").items()) {
+        const TexturePtr& page = pages.at(sprite.at("page").get<std::size_t>());
+        const auto [x, top, width, height] = sprite.at("rect").get<std::array<float, 4>>();
+        const auto edges = sprite.value("border", std::array<float, 4>{});
+        const Vec2 corner(x, page->Size().y - top - height);
+        atlas.mFrames[name] = {page, Rect{corner / page->Size(), (corner + Vec2(width, height)) / page->Size()},
+                               toVec2(sprite.at("size")), Border{edges[0], edges[1], edges[2], edges[3]}};
+    }
+    return atlas;
+} catch (const nlohmann::json::exception& fault) {
+    throw Error(fmt::format("Broken atlas {}: {}", file, fault.what()));
+}
+
+}  // namespace lune

@@ -1,0 +1,165 @@
+#include "engine/render/text/font.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/base/error.h"
+#include "engine/render/surface.h"
+
+namespace lune {
+namespace {
+
+/// The library measures in whole pixels; at this size the rounding no longer matters.
+constexpr int kMeasuringSize = 1000;
+
+/// Tried in order, where installed, for symbols and for Chinese.
+constexpr const char* kFallbackFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+};
+
+bool IsPrintableAscii(char32_t character) {
+    return character >= ' ' && character <= '~';
+}
+
+/// Lays a rendered glyph over the bitmap, `inset` pixels from its top left corner.
+void Overlay(GlyphBitmap& bitmap, const SDL_Surface& surface, int inset) {
+    const int rows = std::min(surface.h, bitmap.height - inset);
+    const int columns = std::min(surface.w, bitmap.width - inset);
+    for (int row = 0; row < rows; ++row) {
+        const auto* argb = SurfaceRow<std::uint32_t>(surface, row);
+        std::uint8_t* out = bitmap.coverage.data() + (bitmap.height - 1 - inset - row) * bitmap.width + inset;
+        for (int x = 0; x < columns; ++x) out[x] = std::max(out[x], static_cast<std::uint8_t>(argb[x] >> 24));
+    }
+}
+
+}  // namespace
+
+/// One font file, opened on first use.
+class Font::Face {
+public:
+    explicit Face(std::string file) : mFile(std::move(file)) {}
+
+    bool Open() {
+        if (!std::exchange(mTried, true)) {
+            mMeasurer.reset(TTF_OpenFont(mFile.c_str(), kMeasuringSize));
+            mRasteriser.reset(TTF_OpenFont(mFile.c_str(), kMeasuringSize));
+            if (mMeasurer) TTF_SetFontHinting(mMeasurer.get(), TTF_HINTING_NONE);
+            if (mRasteriser) TTF_SetFontHinting(mRasteriser.get(), TTF_HINTING_NONE);
+        }
+        return mMeasurer && mRasteriser;
+    }
+
+    bool Has(char32_t character) { return Open() && TTF_GlyphIsProvided32(mMeasurer.get(), character) != 0; }
+
+    float Advance(char32_t character) {
+        int advance = 0;
+        TTF_GlyphMetrics32(mMeasurer.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) / kMeasuringSize;
+    }
+
+    /// The library shows a modern font's kerning only through shaped text, so the pair is measured with and without
+    /// it. The bars keep overhanging ink out of the measure.
+    float Kerning(char left, char right) {
+        const char text[] = {'|', left, right, '|', '\0'};
+        const int shaped = Width(text);
+        const char first[] = {'|', left, '|', '\0'};
+        const char second[] = {'|', right, '|', '\0'};
+        return static_cast<float>(shaped - Width(first) - Width(second) + Width("||")) / kMeasuringSize;
+    }
+
+    GlyphBitmap Rasterise(char32_t character, int size, int outline) {
+        TTF_Font* font = mRasteriser.get();
+        if (std::exchange(mSize, size) != size) TTF_SetFontSize(font, size);
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        const Surface body(TTF_RenderGlyph32_Blended(font, character, kWhite));
+        if (!body) return {};
+
+        GlyphBitmap bitmap;
+        bitmap.width = body->w + 2 * outline;
+        bitmap.height = body->h + 2 * outline;
+        bitmap.origin =
+            Vec2(outline + std::max(0, -left), bitmap.height - outline - std::max(top, TTF_FontAscent(font)));
+        bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        Overlay(bitmap, *body, outline);
+        if (outline > 0) {
+            // The stroke alone is hollow.
+            TTF_SetFontOutline(font, outline);
+            const Surface stroke(TTF_RenderGlyph32_Blended(font, character, kWhite));
+            TTF_SetFontOutline(font, 0);
+            if (stroke) Overlay(bitmap, *stroke, 0);
+        }
+        return bitmap;
+    }
+
+private:
+    static constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+    /// The library counts its users, so each face holds it open for itself.
+    struct Library {
+        Library() { TTF_Init(); }
+        ~Library() { TTF_Quit(); }
+    };
+
+    struct Closer {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+
+    int Width(const char* text) {
+        int width = 0;
+        TTF_SizeUTF8(mMeasurer.get(), text, &width, nullptr);
+        return width;
+    }
+
+    Library mLibrary;
+    std::string mFile;
+    bool mTried = false;
+    std::unique_ptr<TTF_Font, Closer> mMeasurer;
+    std::unique_ptr<TTF_Font, Closer> mRasteriser;
+    int mSize = kMeasuringSize;
+};
+
+Font& Font::Default() {
+    static Font font(Assets::PathOf("Fonts/Quicksand-Bold.ttf"));
+    return font;
+}
+
+Font::Font(std::string file) {
+    mFaces.push_back(std::make_unique<Face>(file));
+    if (!mFaces.front()->Open()) throw Error(fmt::format("Cannot read the font {}: {}", file, TTF_GetError()));
+    for (const char* fallback : kFallbackFiles) mFaces.push_back(std::make_unique<Face>(fallback));
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t character) {
+    const auto [entry, isNew] = mAdvances.try_emplace(character);
+    if (isNew) entry->second = FaceOf(character).Advance(character);
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    if (!IsPrintableAscii(left) || !IsPrintableAscii(right)) return 0;
+    const auto [entry, isNew] = mKernings.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew) entry->second = mFaces.front()->Kerning(static_cast<char>(left), static_cast<char>(right));
+    return entry->second;
+}
+
+GlyphBitmap Font::Rasterise(char32_t character, int size, int outline) {
+    return FaceOf(character).Rasterise(character, size, outline);
+}
+
+Font::Face& Font::FaceOf(char32_t character) {
+    const auto face = std::ranges::find_if(mFaces, [character](const auto& each) { return each->Has(character); });
+    return face != mFaces.end() ? **face : *mFaces.front();
+}
+
+}  // namespace lune
