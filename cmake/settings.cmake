@@ -5,6 +5,10 @@ set(LETTERLUNE_CIPHER_KEY "moonfork" CACHE STRING "Eight-character key of the sa
 set(LETTERLUNE_DATABASE "letterlune.db" CACHE STRING "File name of the save")
 set(LETTERLUNE_REPORT_SERVER "http://127.0.0.1:8787" CACHE STRING "Address of the report server")
 
+set(LETTERLUNE_STORE_LINK "https://example.com/letterlune" CACHE STRING "Link to the game's store page")
+set(LETTERLUNE_SUPPORT_MAIL "support@example.com" CACHE STRING "Where the player's mail to us goes")
+set(LETTERLUNE_ANALYTICS_KEY "1e77e2105e00000000000001" CACHE STRING "Analytics app key: 24 hexadecimal digits")
+
 option(LETTERLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 # Programs look for their assets at ../share/letterlune, in the build tree as in an install.

@@ -13,8 +13,8 @@ public:
     /// The component that the tasks belong to, made on first use.
     static QZVMono& Co();
 
-    static TaskHandle StartCoroutine(Task co);
-    static void StopCoroutine(TaskHandle co);
+    static TaskHandle StartCoroutine(Task co) { return Co().StartTask(std::move(co)); }
+    static void StopCoroutine(const TaskHandle& co) { co.Stop(); }
 
 private:
     static inline Ref<QZVMono> mCo;

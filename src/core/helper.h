@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/ref.h"
 
 namespace lune {
 
@@ -81,9 +82,9 @@ public:
     /// `segmengNum` points of that curve, both ends among them.
     static std::vector<Vec3> GetFlyPath(Vec3 from, Vec3 ctrlPt, Vec3 to, int segmengNum = 10);
     /// Queues every skeleton and particle effect at or below the node, hidden ones too.
-    static void SetRenderQueue(Node& particle, int renderQueue);
+    static void SetRenderQueue(const Ref<Node>& particle, int renderQueue);
     /// The same for drawn lines.
-    static void SetCanvasRenderQueue(Node& particle, int renderQueue);
+    static void SetCanvasRenderQueue(const Ref<Node>& particle, int renderQueue);
 
     // Files
 

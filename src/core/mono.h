@@ -2,9 +2,8 @@
 
 #include <functional>
 #include <string_view>
-#include <type_traits>
 
-#include "engine/reflect/args.h"
+#include "engine/reflect/class_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -16,53 +15,49 @@ class QZVMono : public Component {
 
 public:
     /// Answers whether the walk goes on.
-    using OnTraverseCallback = std::function<bool(Node&, const ArgList&)>;
+    using OnTraverseCallback = std::function<bool(const Ref<Node>&, const ArgList&)>;
 
-    Node& _Transform() const { return GetNode(); }
+    /// A node is its own transform.
+    Ref<Node> _Transform() const { return GetNode(); }
 
     /// With `isReset` the node then sits at its parent's origin; without, it keeps its place in the world.
-    static void SetParent(Node& node, Node& parent, bool isReset);
-    static void ResetTransform(Node& node);
+    static void SetParent(const Ref<Node>& node, const Ref<Node>& parent, bool isReset) {
+        node->SetParent(parent, isReset ? Keep::Nothing : Keep::WorldPose);
+    }
+    static void ResetTransform(const Ref<Node>& node) { node->ResetPose(); }
 
     /// Visits the node and then all below it, depth first. False when the callback stopped the walk.
-    static bool Traverse(Node& node, const OnTraverseCallback& callback, const ArgList& args = {});
+    static bool Traverse(const Ref<Node>& node, const OnTraverseCallback& callback, const ArgList& args = {});
     /// The same without the node itself.
-    static bool TraverseChild(Node& node, const OnTraverseCallback& callback, const ArgList& args = {});
+    static bool TraverseChild(const Ref<Node>& node, const OnTraverseCallback& callback, const ArgList& args = {});
     bool Traverse(const OnTraverseCallback& callback, const ArgList& args = {}) const {
-        return Traverse(_Transform(), callback, args);
+        return Traverse(GetNode(), callback, args);
     }
 
     /// The node at `path`, or its component T. What is missing is logged as an error, and the result is empty.
-    template <typename T = Node>
-    static Ref<T> QZVGetChild(const Node& node, std::string_view path) {
-        Ref<Node> child = FindOrLog(node, path);
-        if constexpr (std::is_same_v<T, Node>) {
-            return child;
-        } else {
-            Ref<T> component = child ? child->GetComponent<T>() : Ref<T>();
-            if (child && !component) LogMissingComponent(path);
-            return component;
-        }
+    template <class T = Node>
+    static Ref<T> QZVGetChild(const Ref<Node>& node, std::string_view path, Where where = Where::current()) {
+        Ref<T> found = node->Find<T>(path);
+        if (!found) LogMissingChild(*node, path, where);
+        return found;
     }
-    template <typename T = Node>
-    Ref<T> QZVGetChild(std::string_view path) const {
-        return QZVGetChild<T>(_Transform(), path);
+    template <class T = Node>
+    Ref<T> QZVGetChild(std::string_view path, Where where = Where::current()) const {
+        return QZVGetChild<T>(GetNode(), path, where);
     }
 
     /// The node's component T, added if it has none.
-    template <typename T>
-    static Ref<T> QZVAddComponent(Node& go) {
-        Ref<T> existing = go.GetComponent<T>();
-        return existing ? existing : Ref<T>(go.AddComponent<T>());
+    template <class T>
+    static Ref<T> QZVAddComponent(const Ref<Node>& go) {
+        return go->GetOrAdd<T>();
     }
-    template <typename T>
+    template <class T>
     Ref<T> QZVAddComponent() const {
-        return QZVAddComponent<T>(_Transform());
+        return Owner().GetOrAdd<T>();
     }
 
 private:
-    static Ref<Node> FindOrLog(const Node& node, std::string_view path);
-    static void LogMissingComponent(std::string_view path);
+    static void LogMissingChild(Node& node, std::string_view path, Where where);
 };
 
 }  // namespace lune

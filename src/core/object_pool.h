@@ -2,14 +2,11 @@
 
 #include <deque>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "core/mono.h"
 
 namespace lune {
-
-class Template;
 
 /// Remembers which template a pooled node was made from.
 class PoolTag : public QZVMono {
@@ -31,10 +28,10 @@ public:
     /// as its last user left it.
     Ref<Node> Obtain(const std::string& objName, const std::string& pathPrefix = "");
     Ref<Node> NewObject(const std::string& objName, const std::string& pathPrefix = "");
-    /// Null when there is no such template.
-    std::shared_ptr<const Template> GetPrefab(const std::string& pathPrefix, const std::string& prefabName);
+    /// Empty when there is no such template.
+    Ref<Node> GetPrefab(const std::string& pathPrefix, const std::string& prefabName);
     /// Hides the node and keeps it for a later Obtain.
-    void Recycle(Node& obj);
+    void Recycle(const Ref<Node>& obj);
 
 protected:
     void OnCreate() override;
@@ -44,7 +41,7 @@ private:
 
     Ref<Node> mCacheRoot;
     std::map<std::string, std::deque<Ref<Node>>> pool;
-    std::map<std::string, std::shared_ptr<const Template>> prefabs;
+    std::map<std::string, Ref<Node>> prefabs;
 };
 
 }  // namespace lune

@@ -6,27 +6,28 @@
 #include <vector>
 
 #include "engine/base/singleton.h"
+#include "engine/scene/ref.h"
 #include "engine/tasks/task.h"
 
 namespace lune {
 
-class Template;
+class Node;
 
 /// One caller's view of a load, to be polled.
 struct QZVLoadResult {
-    std::shared_ptr<const Template> mResult;  ///< Null when the path holds nothing.
+    Ref<Node> mResult;  ///< Empty when the path holds nothing.
     bool isFinish = false;
 };
 
 /// The load of one path.
 struct QZVLoadRequest {
     std::string mUrl;
-    std::shared_ptr<const Template> mAsset;
+    Ref<Node> mAsset;
     bool mIsDone = false;
     std::vector<std::shared_ptr<QZVLoadResult>> mLoadResults;
 };
 
-/// Loads assets in the background, each path once for all who ask.
+/// Loads templates in the background, each path once for all who ask.
 class QZVResourceLoader : public Singleton<QZVResourceLoader> {
 public:
     /// The result is finished already when the path was loaded earlier in the run.

@@ -15,7 +15,7 @@ using TimeoutDelegate = std::function<bool(const ArgList&)>;
 
 struct QZVTimerInfo {
     int mTimeId = 0;
-    float mStartTime = 0;
+    double mStartTime = 0;
     float mTimeout = 0;
     TimeoutDelegate mTimeoutCallback;
     ArgList mArgs;

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/scene/ref.h"
 
 namespace lune {
 
@@ -18,8 +18,7 @@ enum class QZVLogType { eLog, eLogWarning, eLogError };
 /// A message with the place where it was written, which is what an error report carries.
 struct LogMessage {
     template <typename Text>
-    LogMessage(const Text& message, std::source_location place = std::source_location::current())
-        : text(message), where(place) {}
+    LogMessage(const Text& message, Where place = Where::current()) : text(message), where(place) {}
 
     /// Fills in {0}, {1} and so on. Without arguments the text stands as it is, braces and all.
     template <typename... Args>
@@ -28,7 +27,7 @@ struct LogMessage {
     }
 
     std::string_view text;
-    std::source_location where;
+    Where where;
 };
 
 /// Logging and assertions, and the hook that turns every logged error into an error report.
@@ -55,26 +54,26 @@ public:
     static void Assert(bool condition, const LogMessage& msg, const Args&... args) {
         if (!condition) Fail(msg.Format(args...), msg.where);
     }
-    static void Assert(bool condition, std::source_location where = std::source_location::current()) {
+    static void Assert(bool condition, Where where = Where::current()) {
         if (!condition) Fail("", where);
     }
 
     /// From now on, errors in the engine's log go to OnHandleEngineLog.
     static void InstallLogHook();
-    static void OnHandleEngineLog(const std::string& logString, const std::string& stackTrace, LogLevel type);
+    static void OnHandleEngineLog(const std::string& logString, const std::string& stackTrace, LogType type);
     /// The caller's frame, as one line.
-    static std::string GetStackTrace(std::source_location where = std::source_location::current());
+    static std::string GetStackTrace(Where where = Where::current());
 
     /// Writes to a file in the data folder's "logs". Without `append`, a file that exists already is an error.
     static void LogToFile(std::string_view logFile, std::string_view szMsg, bool append);
     static std::string GetLogPath(std::string_view logFile);
 
-    /// Casts a ray of 1000 units against the colliders of every layer; `hitObject` is the nearest, or null.
-    static bool IsHit(int layer, Vec3 orgPos, Vec3 dir, Node*& hitObject);
+    /// Casts a ray of 1000 units against the colliders of every layer; `hitObject` is the nearest, or empty.
+    static bool IsHit(int layer, Vec3 orgPos, Vec3 dir, Ref<Node>& hitObject);
 
 private:
-    static void Write(QZVLogType type, const std::string& text, std::source_location where);
-    [[noreturn]] static void Fail(const std::string& text, std::source_location where);
+    static void Write(QZVLogType type, const std::string& text, Where where);
+    [[noreturn]] static void Fail(const std::string& text, Where where);
 
     static inline std::string mErrInfo;
     static inline std::string mErrStack;

@@ -129,7 +129,7 @@ void OrderConfiguration(const SourceTree& sources, const std::string& key, Outpu
     for (const auto& [file, lists] : listsByFile) {
         std::string inputs = key;
         for (const Path& list : lists) inputs += list.filename().string() + Digest(ReadFile(list));
-        output.Add(fmt::format("Data/{}.bytes", file), Digest(inputs), [paths = lists, key] {
+        output.Add(fmt::format("Settings/Data/{}.bytes", file), Digest(inputs), [paths = lists, key] {
             Json document;
             for (const Path& path : paths) document[path.stem().string()] = ReadRows(path);
             return Encipher(document.dump(), key);

@@ -13,7 +13,7 @@ void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, Output
 /// Textures/<path>.png and Textures/index.json.
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
-/// Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the eight bytes of `key`.
+/// Settings/Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the 8 bytes of `key`.
 void OrderConfiguration(const SourceTree& sources, const std::string& key, OutputTree& output);
 
 /// The templates, animations and sounds, as they are.

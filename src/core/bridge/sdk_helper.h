@@ -5,6 +5,7 @@
 
 #include "core/game/module.h"
 #include "core/mono.h"
+#include "platform/phone/java_class.h"
 
 namespace lune {
 
@@ -23,6 +24,8 @@ class QZVSdkHelper : public QZVMono, public QZVIModule {
 
 public:
     static QZVSdkHelper& Inst();
+    /// Puts the bridge on a node. Inst does this itself, with the entry node, when there is no bridge.
+    static void AttachTo(const Ref<Node>& node);
 
     Task OnInit() override;
     /// Opens the quit board on the back key.
@@ -142,6 +145,19 @@ public:
     void DownloadFile(const std::string& /*fileName*/, const std::string& /*saveDir*/) {}
     bool RobustIsNormalStart() const { return true; }
     void RobustRemoveCrashFlag() {}
+
+private:
+    static constexpr const char* strFBEventKey = "fb_event_{0}";
+    static constexpr const char* strNeedSendFBEventKey = "is_need_send_fb_event";
+
+    void BeforeInit();
+    /// Marks a milestone as spent; false when it was already.
+    bool SpendFBEvent(const std::string& eventName);
+
+    static inline Ref<QZVSdkHelper> mInstance;
+
+    JavaClass mAndroidComm;
+    JavaClass mAndroidHelper;
 };
 
 }  // namespace lune

@@ -19,6 +19,8 @@ public:
     /// False when the text holds no document; an error when it is not JSON.
     bool initWithString(std::string_view text);
     bool IsLoaded() const { return cfgJsonData != nullptr; }
+    /// Drops the document.
+    void Clear();
 
     /// The number of rows; -1 with no document or for a null list. An absent list is an error.
     int getListSize(std::string_view list) const;
@@ -45,6 +47,9 @@ public:
 protected:
     /// A configuration module's start-up: the game cannot run without the file, so its absence is an error too.
     Task LoadRequiredFile(std::string fileName);
+
+private:
+    bool Decipher(std::string_view bytes, const std::string& address);
 };
 
 }  // namespace lune

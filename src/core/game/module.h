@@ -10,7 +10,7 @@ public:
     virtual ~QZVIModule() = default;
 
     /// Runs once at start-up, after every earlier module's has finished. An error in it stops the game.
-    virtual Task OnInit() { co_return; }
+    virtual Task OnInit() { return {}; }
     /// Undoes OnInit. Modules live as long as the process, so the game itself never calls it.
     virtual void OnUnInit() {}
     /// Runs every frame from the moment the loading board opens, which may be before OnInit.

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "economy/dress/dress_data.h"
 #include "engine/base/singleton.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 
 namespace lune {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "economy/offers/pop_board_data.h"
 #include "engine/base/singleton.h"
 

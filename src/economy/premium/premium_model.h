@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "economy/premium/premium_item.h"
 #include "engine/base/singleton.h"
 

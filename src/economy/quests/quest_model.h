@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "economy/quests/quest_type.h"
 #include "engine/base/singleton.h"
 

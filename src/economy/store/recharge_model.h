@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "economy/store/recharge_types.h"
 #include "engine/base/singleton.h"
 

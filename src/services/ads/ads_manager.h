@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 #include "services/ads/ads_model.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 
 namespace lune {

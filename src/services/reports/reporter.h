@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 #include "services/reports/report_channel.h"
 #include "services/reports/report_records.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 #include "services/reports/report_channel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 
 namespace lune {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/module.h"
+#include "core/game/module.h"
 #include "engine/base/singleton.h"
 
 namespace lune {

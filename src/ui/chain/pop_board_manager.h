@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "core/game/module.h"
@@ -36,11 +35,16 @@ public:
     void clearData();
 
 private:
+    struct Waiting {
+        QZVPopBoardType type;
+        int weight;
+    };
+
     void popBoardByType(QZVPopBoardType boardType, int boardParam);
     void sendMsgByType(QZVPopBoardType boardType);
 
-    /// Each waiting type with its weight, oldest first.
-    std::vector<std::pair<QZVPopBoardType, int>> mPopBoardQueue;
+    /// Oldest first.
+    std::vector<Waiting> mPopBoardQueue;
     std::map<QZVPopBoardType, int> mPopBoardParam;
     bool mInDrawing = false;
 };

@@ -129,7 +129,7 @@ TEST_F(BakeTest, EnciphersTheListsOfAFileAsOneObject) {
     Write("config/Game/BCfg.json", "[]");
     Bake();
     // {"ACfg":[{"Id":1}],"BCfg":[]} through `openssl enc -des-cbc`.
-    EXPECT_EQ(Digest(Baked("Data/Game.bytes")), "b35b2bdb697b29c9140ccb13b7e666837008b25d");
+    EXPECT_EQ(Digest(Baked("Settings/Data/Game.bytes")), "b35b2bdb697b29c9140ccb13b7e666837008b25d");
 }
 
 TEST_F(BakeTest, FaultsNameTheFile) {
