@@ -41,6 +41,8 @@ public:
     /// Keeps the visual's alpha but not its colour, for a visual that colours its parts by itself.
     void DropTint() { mPlacement.tint = Color{}.WithAlpha(mPlacement.tint.a); }
 
+    /// The alpha that the tree gives the visual.
+    float Alpha() const { return mPlacement.tint.a; }
     /// How many real pixels one local unit covers.
     float PixelsPerUnit() const;
     /// Whether any part of a local area lies inside the clip.

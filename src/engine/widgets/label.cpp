@@ -69,12 +69,14 @@ void Label::Draw(Painter& painter) {
     if (outline > 0) Refresh(mOutlines, GlyphStyle::For(pixels, outline));
 
     painter.DropTint();
-    const auto flat = [](Color color) {
-        return
-            [color](const std::optional<Color>& tag, float) { return color.WithAlpha(color.a * (tag ? tag->a : 1)); };
+    // What lies behind the letters fades faster than they do, or it would show through and muddy them.
+    const auto behind = [fade = painter.Alpha()](Color color) {
+        return [=](const std::optional<Color>& tag, float) {
+            return color.WithAlpha(color.a * fade * (tag ? tag->a : 1));
+        };
     };
-    if (mShadow != Vec2(0)) DrawRun(painter, outline > 0 ? mOutlines : mBodies, corner + mShadow, flat(mShadowColor));
-    if (outline > 0) DrawRun(painter, mOutlines, corner, flat(mOutlineColor));
+    if (mShadow != Vec2(0)) DrawRun(painter, outline > 0 ? mOutlines : mBodies, corner + mShadow, behind(mShadowColor));
+    if (outline > 0) DrawRun(painter, mOutlines, corner, behind(mOutlineColor));
     DrawRun(painter, mBodies, corner, [own = GetColor().WithAlpha(1), this](const std::optional<Color>& tag, float y) {
         return tag ? *tag : mGradient.a > 0 ? Lerp(mGradient, own, y / kCapitalHeight) : own;
     });

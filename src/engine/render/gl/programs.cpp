@@ -40,7 +40,7 @@ const float kHoleCornerRadius = 14.0;
 
 float OutsideRectangle(vec4 range) {
     if (range == vec4(0.0, 0.0, 1.0, 1.0)) return 1.0;
-    // The corners are rounded outward, so that the whole rectangle stays clear.
+    // The hole grows just enough for its rounded corners to clear those of the rectangle.
     vec2 beyond = (abs(vLocal * range.zw + range.xy) - 1.0) / abs(range.zw) + kHoleCornerRadius;
     return smoothstep(0.0, kHoleSoftness, length(max(beyond, 0.0)) - kHoleCornerRadius * sqrt(2.0));
 }

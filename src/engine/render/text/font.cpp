@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// The library measures in whole pixels; at this size the rounding no longer matters.
 constexpr int kMeasuringSize = 1000;
+constexpr int kSolid = 255;
 
 /// Tried in order, where installed, for symbols and for Chinese.
 constexpr const char* kFallbackFiles[] = {
@@ -28,14 +30,40 @@ bool IsPrintableAscii(char32_t character) {
     return character >= ' ' && character <= '~';
 }
 
-/// Lays a rendered glyph over the bitmap, `inset` pixels from its top left corner.
-void Overlay(GlyphBitmap& bitmap, const SDL_Surface& surface, int inset) {
-    const int rows = std::min(surface.h, bitmap.height - inset);
-    const int columns = std::min(surface.w, bitmap.width - inset);
-    for (int row = 0; row < rows; ++row) {
+/// The coverage of a rendered glyph, with `margin` clear pixels around it.
+GlyphBitmap CoverageOf(const SDL_Surface& surface, int margin) {
+    GlyphBitmap bitmap{.width = surface.w + 2 * margin, .height = surface.h + 2 * margin};
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    for (int row = 0; row < surface.h; ++row) {
         const auto* argb = SurfaceRow<std::uint32_t>(surface, row);
-        std::uint8_t* out = bitmap.coverage.data() + (bitmap.height - 1 - inset - row) * bitmap.width + inset;
-        for (int x = 0; x < columns; ++x) out[x] = std::max(out[x], static_cast<std::uint8_t>(argb[x] >> 24));
+        std::uint8_t* out = bitmap.coverage.data() + (bitmap.height - 1 - margin - row) * bitmap.width + margin;
+        for (int x = 0; x < surface.w; ++x) out[x] = static_cast<std::uint8_t>(argb[x] >> 24);
+    }
+    return bitmap;
+}
+
+/// Stamps a round pen along the edge of the ink, which must keep `radius` pixels from the sides. Unlike the library's
+/// stroker, this leaves no pinholes where a small counter closes up.
+void Grow(GlyphBitmap& bitmap, int radius) {
+    // Added to the coverage under the pen's centre, which tells how far the true edge lies beyond that pixel.
+    std::vector<int> pen;
+    for (int y = -radius; y <= radius; ++y) {
+        for (int x = -radius; x <= radius; ++x) pen.push_back(static_cast<int>((radius - std::hypot(x, y)) * kSolid));
+    }
+
+    const std::vector<std::uint8_t> ink = bitmap.coverage;
+    const int width = bitmap.width;
+    for (int at = 0; at < std::ssize(ink); ++at) {
+        const int coverage = ink[at];
+        if (coverage == 0) continue;
+        if ((coverage & ink[at - 1] & ink[at + 1] & ink[at - width] & ink[at + width]) == kSolid) continue;
+        const int* nib = pen.data();
+        for (int y = -radius; y <= radius; ++y) {
+            std::uint8_t* row = bitmap.coverage.data() + at + y * width;
+            for (int x = -radius; x <= radius; ++x, ++nib) {
+                if (*nib + coverage > row[x]) row[x] = static_cast<std::uint8_t>(std::min(*nib + coverage, kSolid));
+            }
+        }
     }
 }
 
@@ -83,20 +111,10 @@ public:
         const Surface body(TTF_RenderGlyph32_Blended(font, character, kWhite));
         if (!body) return {};
 
-        GlyphBitmap bitmap;
-        bitmap.width = body->w + 2 * outline;
-        bitmap.height = body->h + 2 * outline;
-        bitmap.origin =
-            Vec2(outline + std::max(0, -left), bitmap.height - outline - std::max(top, TTF_FontAscent(font)));
-        bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-        Overlay(bitmap, *body, outline);
-        if (outline > 0) {
-            // The stroke alone is hollow.
-            TTF_SetFontOutline(font, outline);
-            const Surface stroke(TTF_RenderGlyph32_Blended(font, character, kWhite));
-            TTF_SetFontOutline(font, 0);
-            if (stroke) Overlay(bitmap, *stroke, 0);
-        }
+        GlyphBitmap bitmap = CoverageOf(*body, outline);
+        const int ascent = std::max(top, TTF_FontAscent(font));
+        bitmap.origin = Vec2(outline + std::max(0, -left), bitmap.height - outline - ascent);
+        if (outline > 0) Grow(bitmap, outline);
         return bitmap;
     }
 

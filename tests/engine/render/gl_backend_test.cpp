@@ -1,0 +1,154 @@
+#include "engine/render/gl_backend.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/render/offscreen_gl.h"
+#include "engine/widgets/frame_builder.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/texture_widget.h"
+#include "support/expected_error.h"
+#include "support/ui_stage.h"
+
+namespace lune {
+
+void PrintTo(Rgba pixel, std::ostream* out) {
+    *out << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b << ' ' << +pixel.a;
+}
+
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+    return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
+}
+
+class GlBackendTest : public testing::Test {
+protected:
+    /// One pixel to the UI unit.
+    void Shoot() { mShot = mBackend.Capture(mBuilder.Build(768, 1364)); }
+    Rgba At(int x, int y) const { return mShot.Pixel(384 + x, 682 + y); }
+
+    OffscreenGl mContext;
+    GlBackend mBackend{SDL_GL_GetProcAddress};
+    FrameBuilder mBuilder;
+    Image mShot;
+};
+
+TEST_F(GlBackendTest, BlendsClipsAndGrays) {
+    StageUi(R"(<Panel name="Board">
+        <TextureWidget name="Back" solid="true" size="400" color="#0000ff"/>
+        <TextureWidget name="Veil" solid="true" size="50" at="-100 0" color="#ff0000" alpha="0.5"/>
+        <TextureWidget name="Gray" solid="true" size="50" at="100 0" color="#ff0000"
+                       shader="Unlit/Transparent ColoredGray"/>
+        <Panel name="Outer" at="0 100" clip="100 40">
+          <Panel name="Inner" clip="40 100" clipOffset="10 0"><TextureWidget name="Fill" solid="true" size="300"/></Panel>
+        </Panel></Panel>)");
+    Shoot();
+    EXPECT_EQ(At(300, 0), kBlack);
+    EXPECT_THAT(At(-100, 0), IsAbout(128, 0, 127));
+    EXPECT_THAT(At(100, 0), IsAbout(76, 76, 76));
+    EXPECT_EQ(At(-10, 80), kWhite);
+    EXPECT_EQ(At(29, 119), kWhite);
+    EXPECT_EQ(At(-11, 100), kBlue);
+    EXPECT_EQ(At(0, 120), kBlue);
+}
+
+TEST_F(GlBackendTest, MasksCutTheirHolesInLocalSpace) {
+    const auto mask = StageUi(R"(<Panel name="Board">
+        <TextureWidget name="Mask" solid="true" size="300" at="100 0" scale="2" material="Materials/RectangleMask"/>
+        </Panel>)")
+                          ->Require<TextureWidget>("Board/Mask");
+    Shoot();
+    EXPECT_EQ(At(100, 0), kWhite) << "the resting range is no hole";
+
+    mask->GetMaterial()->SetVector("_ClipRange1", {0, -50.0f / 10, 1.0f / 40, 1.0f / 10});
+    Shoot();
+    EXPECT_EQ(At(179, 119), kBlack);
+    EXPECT_EQ(At(100, 160), kWhite);
+
+    mask->SetMaterial(Material::Load("Materials/CycleMask"));
+    mask->GetMaterial()->SetVector("_Center", {-50, 0, 0, 0});
+    mask->GetMaterial()->SetFloat("_Radius", 30);
+    Shoot();
+    EXPECT_EQ(At(58, 0), kBlack);
+    EXPECT_EQ(At(58, 58), kWhite);
+    EXPECT_THROW(mask->GetMaterial()->SetFloat("_ClipRange0", 1), Error);
+}
+
+TEST_F(GlBackendTest, WrittenPixelsShowAfterApplyWithRowZeroAtTheBottom) {
+    const TexturePtr texture = Texture::Create(100, 300);
+    texture->Fill(kRed);
+    texture->Apply();
+    StageUi(R"(<Panel name="Board"><TextureWidget/></Panel>)")->Require<TextureWidget>("Board")->SetTexture(texture);
+    Shoot();
+
+    texture->Fill({-5, -5, 15, 15}, kBlue);
+    texture->Apply();
+    texture->SetPixel(99, 299, {255, 0, 0, 0});
+    texture->Apply();
+    EXPECT_THAT(texture->GetResidence()->stale,
+                testing::ElementsAre(PixelRect{0, 0, 10, 10}, PixelRect{99, 299, 1, 1}));
+    EXPECT_THROW(texture->SetPixel(100, 0, kRed), Error);
+
+    for (const char* when : {"updated", "loaded again"}) {
+        Shoot();
+        EXPECT_EQ(At(-50, -150), kBlue) << when;
+        EXPECT_EQ(At(0, 0), kRed) << when;
+        EXPECT_EQ(At(49, 149), kBlack) << when;
+        texture->Unload();
+    }
+}
+
+TEST_F(GlBackendTest, FilesAreReadOnlyWhenDrawnAndABadOneIsReportedOnce) {
+    const std::string file = testing::TempDir() + "letterlune-" + std::to_string(getpid()) + ".png";
+    const auto root = StageUi(R"(<Panel name="Board"><TextureWidget name="Good"/><TextureWidget name="Bad"/></Panel>)");
+    root->Require<TextureWidget>("Board/Good")->SetTexture(Texture::FromFile("Good", file, {200, 200}));
+    root->Require<TextureWidget>("Board/Bad")->SetTexture(Texture::FromFile("Bad", file + ".gone", {200, 200}));
+    mBuilder.Build(768, 1364);
+
+    Image{1, 2, {kRed, {0, 0, 255, 128}}}.SavePng(file);
+    const ExpectedError missing(".gone");
+    Shoot();
+    std::remove(file.c_str());
+    Shoot();
+    EXPECT_EQ(At(0, -90), kRed);
+    EXPECT_THAT(At(0, 90), IsAbout(0, 0, 128));
+    EXPECT_EQ(missing.Count(), 1);
+}
+
+TEST_F(GlBackendTest, AFrameEqualToTheLastIsSkipped) {
+    const auto label = StageUi(R"(<Panel name="Board"><Label text="Moon"/></Panel>)")->Require<Label>("Board");
+    const PixelRect view = Letterbox(64, 64, {768, 1364});
+    EXPECT_EQ(view, (PixelRect{14, 0, 36, 64}));
+    const auto draws = [&] { return mBackend.Draw(mBuilder.Build(view.width, view.height), view); };
+
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    label->SetText("Noon");
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    mBackend.Invalidate();
+    EXPECT_TRUE(draws());
+}
+
+TEST_F(GlBackendTest, TextSitsInTheMiddleOfItsOutline) {
+    StageUi(
+        R"(<Panel name="Board"><Label text="[ff0000]I" fontSize="200" outline="10" outlineColor="#0000ff"/></Panel>)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+    // The capital is 140 high.
+    for (const int side : {-1, 1}) {
+        EXPECT_EQ(At(0, side * 66), kRed);
+        EXPECT_EQ(At(0, side * 75), kBlue);
+        EXPECT_EQ(At(0, side * 84), kBlack);
+        EXPECT_EQ(At(side * 18, 0), kBlue);
+    }
+}
+
+}  // namespace
+}  // namespace lune
