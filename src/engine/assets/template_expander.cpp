@@ -1,6 +1,8 @@
 #include "engine/assets/template_expander.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
@@ -11,16 +13,44 @@ namespace {
 
 constexpr int kMaxDepth = 32;
 
+/// The value of a name, or of a sum of products of names and numbers such as "h/2-40". Empty when it has none.
+template <class Values>
+std::optional<std::string> Evaluate(std::string_view formula, const Values& values) {
+    if (const auto value = values.find(formula); value != values.end()) return value->second;
+
+    float sum = 0;
+    float product = 0;
+    char sign = '+';
+    if (formula.starts_with('-')) {
+        sign = '-';
+        formula.remove_prefix(1);
+    }
+    for (;;) {
+        const std::string_view word = formula.substr(0, formula.find_first_of("+-*/"));
+        const auto value = values.find(word);
+        const auto number = TryParseFloat(value == values.end() ? word : std::string_view(value->second));
+        if (!number || (sign == '/' && *number == 0)) return std::nullopt;
+        if (sign == '*' || sign == '/') {
+            product = sign == '*' ? product * *number : product / *number;
+        } else {
+            sum += std::exchange(product, sign == '+' ? *number : -*number);
+        }
+        if (word.size() == formula.size()) return fmt::format("{}", sum + product);
+        sign = formula[word.size()];
+        formula.remove_prefix(word.size() + 1);
+    }
+}
+
 template <class Values>
 std::string Substitute(std::string_view text, const Values& values, const Element& element) {
     std::string result;
     for (std::size_t open = 0; (open = text.find("${")) != std::string_view::npos;) {
         const std::size_t close = text.find('}', open);
-        const auto value = values.find(text.substr(open + 2, close - open - 2));
-        if (close == std::string_view::npos || value == values.end()) {
+        const auto value = Evaluate(text.substr(open + 2, close - open - 2), values);
+        if (close == std::string_view::npos || !value) {
             element.Fail(fmt::format("unknown value in \"{}\"", text));
         }
-        result.append(text.substr(0, open)).append(value->second);
+        result.append(text.substr(0, open)).append(*value);
         text.remove_prefix(close + 1);
     }
     return result.append(text);

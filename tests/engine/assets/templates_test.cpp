@@ -35,7 +35,7 @@ TEST(Templates, ExpandStylesTagsAndRepeatsIntoAWiredTree) {
               <Node name="Extra" if="${extra}"/>
             </Node>
           </Define>
-          <Each n="1 2" x="-5 5"><TestDay name="Day${n}" at="${x} 0" label="Day ${n}"/></Each>
+          <Each n="1 2" x="-4 4"><TestDay name="Day${n}" at="${-1+x*n-x/2} 0" label="Day ${n}"/></Each>
           <Edit path="Day1/Note" text="edited" active="false"/>
         </TemplateProbe>)xml"));
 
