@@ -48,13 +48,6 @@ struct ReportLevelLetterInfo {
     int Duration = 0;
 };
 
-/// When one answer of the level in play was found, and after how many wrong traces.
-struct AnswerInfoForReport {
-    int AnswerIndex = 0;
-    int OrderId = 0;
-    int WrongCount = 0;
-};
-
 /// The side-mode play in progress, filled by the side-mode boards.
 struct ReportLittleGameInfo {
     int GameType = 0;      ///< A `ModeType`.
