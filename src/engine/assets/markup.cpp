@@ -25,15 +25,20 @@ private:
     int mLine = 1;
 };
 
-Element Convert(const pugi::xml_node& node, PlaceFinder& places) {
+Element Convert(const pugi::xml_node& node, PlaceFinder& places, std::string_view textTag) {
     Element element{node.name(), {}, {}, places.At(node.offset_debug())};
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         if (element.Find(attribute.name())) element.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value()});
     }
     for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) element.Fail("stray text");
-        element.children.push_back(Convert(child, places));
+        if (child.type() == pugi::node_element) {
+            element.children.push_back(Convert(child, places, textTag));
+        } else if (element.tag == textTag) {
+            element.text += child.value();
+        } else {
+            element.Fail("stray text");
+        }
     }
     return element;
 }
@@ -68,12 +73,12 @@ void Element::Fail(std::string_view why) const {
     throw Error(fmt::format("{}: <{}>: {}", place, tag, why));
 }
 
-Element ParseMarkup(std::string_view xml, const std::string& file) {
+Element ParseMarkup(std::string_view xml, const std::string& file, std::string_view textTag) {
     PlaceFinder places(xml, file);
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) throw Error(fmt::format("{}: {}", places.At(result.offset), result.description()));
-    return Convert(document.document_element(), places);
+    return Convert(document.document_element(), places, textTag);
 }
 
 }  // namespace lune

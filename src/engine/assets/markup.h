@@ -17,6 +17,7 @@ struct Element {
     std::vector<Attribute> attributes;
     std::vector<Element> children;
     std::string place;  ///< "file:line"
+    std::string text{};
 
     /// Null when there is no such attribute.
     const std::string* Find(std::string_view name) const;
@@ -31,6 +32,7 @@ struct Element {
 };
 
 /// The root element of an XML text. A fault is an error that names `file` and the line.
-Element ParseMarkup(std::string_view xml, const std::string& file);
+/// Only elements with the tag `textTag` may hold text.
+Element ParseMarkup(std::string_view xml, const std::string& file, std::string_view textTag = {});
 
 }  // namespace lune

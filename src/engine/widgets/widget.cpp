@@ -11,7 +11,7 @@ REGISTER_CLASS(Widget) {
     type.Field("size", &Self::mSize);
     type.Shorthand<float>("width", [](Self& self, float width) { self.mSize.x = width; });
     type.Shorthand<float>("height", [](Self& self, float height) { self.mSize.y = height; });
-    type.Enum("pivot", &Self::mPivot, "TopLeft Top TopRight Left Center Right BottomLeft Bottom BottomRight");
+    type.Enum("pivot", &Self::mPivot, kPivotNames);
     type.Enum("stretch", &Self::mStretch, "None Width Height Both");
     type.Field("keepAspect", &Self::mKeepAspect);
     type.Field("material", &Self::mMaterial);
