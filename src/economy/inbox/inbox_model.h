@@ -16,7 +16,7 @@ struct QZVInboxItemData {
     QZVInboxType type = QZVInboxType::eInviteReward;
     int reward1 = 0;
     int reward2 = 0;    ///< Bonus diamonds.
-    std::string param;  ///< The number of friends, or "sender-diamonds-id". Must hold neither "|" nor ",".
+    std::string param;  ///< The number of friends, or "sender-diamonds-id".
 };
 
 /// Keeps and stores the gifts that wait to be collected.

@@ -11,6 +11,7 @@ namespace lune {
 
 enum class ExitLevelReason;
 struct QZVUILuckyGiftItem;
+struct RechargeData;
 
 /// The kinds of offer; also the row of each in "GiftPopBoardCfg".
 enum class QZVGiftModelType {
@@ -22,6 +23,11 @@ enum class QZVGiftModelType {
     eLuckyLucky3 = 4,
     eComeBackGift = 5,
 };
+
+/// The number under which the pop-gift flag reports a lucky gift: the first is 1, since 0 means that none popped.
+int PopGiftFlagKind(QZVGiftModelType type);
+/// The same for a diamond-pack offer; packs count on from the lucky gifts.
+int PopGiftFlagKind(const RechargeData& pack);
 
 /// The gift for a player who returns after a week or more.
 struct ComeBackGiftData {
@@ -98,6 +104,7 @@ private:
     void InitMoreLuck();
     void InitComeBackGift();
 
+    StrategyCounts& CountsOf(bool isVip) { return isVip ? mVipPlayerStrategyData : mNormalPlayerStrategyData; }
     bool IsStrategyDue(const PopBoardData& strategy, bool isVip) const;
     void RecordFiring(const PopBoardData& strategy, bool isVip);
     void incStrategyTriggerNum(int no, bool isVip);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,7 +60,7 @@ private:
     std::map<QZVQuestType, std::vector<QZVQuestCfgData>> mQuestDataDic;
     std::map<QZVQuestType, std::string> mQuestDescriptionDic;
     std::vector<int> mQuestCupPointList;
-    std::array<int, kQuestTypes.size()> mLastOpenQustProgress{};
+    std::vector<int> mLastOpenQustProgress;
 };
 
 }  // namespace lune

@@ -44,7 +44,7 @@ private:
     QZVSignCtrl() { init(); }
 
     bool init();
-    void AdvanceStreak();
+    void AdvanceStreak(int today);
 
     int mSignedDay = 0;
     int mContinuousSignDays = 0;

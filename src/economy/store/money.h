@@ -4,9 +4,6 @@
 
 namespace lune {
 
-/// A price or a factor as players read it: at most seven significant digits and no trailing zeros ("4.99", "10").
-std::string AmountText(float amount);
-
 /// The caption of a buy button, such as "USD 4.99".
 std::string PriceText(float money);
 

@@ -11,8 +11,6 @@ namespace lune {
 /// Remembers which boards carry a store banner, so that the ad banner stays away while one of them is open.
 class QZVStoreBannerModel : public QZVIModule, public Singleton<QZVStoreBannerModel> {
 public:
-    Task OnInit() override;
-
     void AddBannerUI(const std::string& uiName);
     bool CanShowAdsBanner() const;
 

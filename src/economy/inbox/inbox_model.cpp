@@ -1,0 +1,78 @@
+#include "economy/inbox/inbox_model.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/player_data.h"
+#include "core/storage/def_sync_data.h"
+#include "engine/base/text.h"
+
+namespace lune {
+namespace {
+
+constexpr auto STR_INBOX_LIST = "InboxList";
+
+}  // namespace
+
+Task QZVInboxModel::OnInit() {
+    initData();
+    co_return;
+}
+
+void QZVInboxModel::initData() {
+    mInboxNo = 0;
+    mInboxItemList.clear();
+    for (const auto& record : Split(Store().getStrDataByKey(STR_INBOX_LIST), '|')) {
+        const auto parts = Split(record, ',');
+        if (parts.size() != 4) continue;
+        addInboxItem({.type = static_cast<QZVInboxType>(ParseInt(parts[0])),
+                      .reward1 = ParseInt(parts[1]),
+                      .reward2 = ParseInt(parts[2]),
+                      .param = parts[3]},
+                     false);
+    }
+}
+
+void QZVInboxModel::addInboxItem(QZVInboxItemData data, bool isForceSave) {
+    // The text can come from a friend's mail, and a separator in it would forge or spoil stored items.
+    std::erase_if(data.param, [](char c) { return c == '|' || c == ','; });
+    data.no = mInboxNo++;
+    mInboxItemList.push_back(std::move(data));
+    if (isForceSave) saveAllData();
+}
+
+void QZVInboxModel::saveAllData() const {
+    std::vector<std::string> records;
+    for (const QZVInboxItemData& item : mInboxItemList) {
+        records.push_back(
+            fmt::format("{0},{1},{2},{3}", static_cast<int>(item.type), item.reward1, item.reward2, item.param));
+    }
+    Store().setStrDataByKey(STR_INBOX_LIST, Join(records, "|"));
+}
+
+void QZVInboxModel::getInboxReward(int inboxNo) {
+    const auto item = std::ranges::find(mInboxItemList, inboxNo, &QZVInboxItemData::no);
+    if (item == mInboxItemList.end()) return;
+    QZVPlayerData::Inst().IncDiamond(item->reward1 + item->reward2);
+    removeItem(inboxNo);
+}
+
+void QZVInboxModel::getInboxAllReward() {
+    int diamonds = 0;
+    for (const QZVInboxItemData& item : mInboxItemList) diamonds += item.reward1 + item.reward2;
+    QZVPlayerData::Inst().IncDiamond(diamonds);
+    removeAllItem();
+}
+
+void QZVInboxModel::removeItem(int itemNo) {
+    std::erase_if(mInboxItemList, [itemNo](const QZVInboxItemData& item) { return item.no == itemNo; });
+    saveAllData();
+}
+
+void QZVInboxModel::removeAllItem() {
+    mInboxItemList.clear();
+    saveAllData();
+}
+
+}  // namespace lune
