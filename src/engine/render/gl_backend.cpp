@@ -49,6 +49,7 @@ public:
     }
 
     void Draw(const DrawList& list, const PixelRect& view) {
+        mTextures.BeginFrame(list);
         Clear(list.background, view);
         mGl.Viewport(view.x, view.y, view.width, view.height);
         Upload(GL_ARRAY_BUFFER, list.vertices);

@@ -1,15 +1,22 @@
 #include "engine/render/image.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/base/error.h"
-#include "engine/render/surface.h"
+#include "engine/base/scope_exit.h"
 
 namespace lune {
+namespace {
+
+/// A negative stride tells the PNG library that the first row in memory is the bottom one.
+int BottomUpStride(const Image& image) {
+    return -image.width * static_cast<int>(sizeof(Rgba));
+}
+
+}  // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
     const int left = std::max(x, other.x);
@@ -28,29 +35,24 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 }
 
 Image Image::LoadPng(const std::string& file) {
-    Surface surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const ScopeExit release([&] { png_image_free(&png); });
+    if (png_image_begin_read_from_file(&png, file.c_str())) {
+        png.format = PNG_FORMAT_RGBA;
+        Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+        image.pixels.resize(std::size_t{png.width} * png.height);
+        if (png_image_finish_read(&png, nullptr, image.pixels.data(), BottomUpStride(image), nullptr)) return image;
     }
-    if (!surface) throw Error(fmt::format("Cannot read the picture {}: {}", file, SDL_GetError()));
-
-    Image image{surface->w, surface->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    for (int row = image.height - 1; row >= 0; --row) {
-        const Rgba* first = SurfaceRow<Rgba>(*surface, row);
-        image.pixels.insert(image.pixels.end(), first, first + image.width);
-    }
-    return image;
+    throw Error(fmt::format("Cannot read the picture {}: {}", file, png.message));
 }
 
 void Image::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int row = 0; surface && row < height; ++row) {
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
-                    SurfaceRow<Rgba>(*surface, height - 1 - row));
-    }
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw Error(fmt::format("Cannot write the picture {}: {}", file, SDL_GetError()));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), BottomUpStride(*this), nullptr)) {
+        throw Error(fmt::format("Cannot write the picture {}: {}", file, png.message));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/render/gl/textures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <map>
 
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 
 namespace lune {
 namespace {
@@ -39,24 +42,48 @@ void Halve(Image& image) {
     image.height = height;
 }
 
-Image LoadOrBlank(const std::string& file) {
-    try {
-        return Image::LoadPng(file);
-    } catch (const Error& error) {
-        Log::Error(error.what());
-        return {1, 1, {Rgba{}}};
+Image LoadPremultiplied(const std::string& file) {
+    Image image = Image::LoadPng(file);
+    for (Rgba& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel.Premultiplied();
     }
+    return image;
 }
 
 }  // namespace
+
+GlTextures::GlTextures(const GlFunctions& gl) : mGl(gl) {
+    // Left to itself, the allocator learns to keep picture-sized blocks instead of handing them back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 GlTextures::~GlTextures() {
     for (const Entry& entry : mEntries) Free(entry);
 }
 
+void GlTextures::BeginFrame(const DrawList& list) {
+    // A new board brings several pictures at once, so they are decoded side by side.
+    std::map<Texture*, std::future<Image>> loads;
+    for (const DrawCall& call : list.calls) {
+        Texture& texture = *call.state.texture;
+        if (texture.GetResidence() && texture.GetResidence()->handle != 0) continue;
+        if (texture.File().empty()) {
+            const Image& image = texture.Pixels();
+            Allocate(texture, image.width, image.height, 1);
+            UploadRegion(image, {0, 0, image.width, image.height});
+        } else if (!loads.contains(&texture)) {
+            loads[&texture] = std::async(std::launch::async, LoadPremultiplied, texture.File());
+        }
+    }
+    for (auto& load : loads) {
+        Image image{1, 1, {Rgba{}}};
+        Guarded([&] { image = load.second.get(); });
+        UploadWithMipmaps(*load.first, std::move(image));
+    }
+}
+
 void GlTextures::Bind(Texture& texture) {
     const std::shared_ptr<Texture::Residence>& residence = texture.GetResidence();
-    if (!residence || residence->handle == 0) Create(texture);
     mGl.BindTexture(GL_TEXTURE_2D, residence->handle);
     for (const PixelRect& region : residence->stale) UploadRegion(texture.Pixels(), region);
     residence->stale.clear();
@@ -79,28 +106,17 @@ void GlTextures::EndFrame() {
     ++mFrame;
 }
 
-void GlTextures::Create(Texture& texture) {
+void GlTextures::Allocate(Texture& texture, int width, int height, int levels) {
     const auto residence = std::make_shared<Texture::Residence>();
     mGl.GenTextures(1, &residence->handle);
-    mGl.BindTexture(GL_TEXTURE_2D, residence->handle);
-    mEntries.push_back({residence, residence->handle, 0, mFrame});
+    mEntries.push_back({residence, residence->handle, sizeof(Rgba) * width * height, mFrame});
     texture.GetResidence() = residence;
 
-    if (texture.File().empty()) {
-        const Image& image = texture.Pixels();
-        Allocate(image.width, image.height, 1);
-        residence->stale = {{0, 0, image.width, image.height}};
-    } else {
-        UploadWithMipmaps(LoadOrBlank(texture.File()));
-    }
-}
-
-void GlTextures::Allocate(int width, int height, int levels) {
+    mGl.BindTexture(GL_TEXTURE_2D, residence->handle);
     mGl.TexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     mGl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    mEntries.back().bytes = sizeof(Rgba) * width * height;
 }
 
 void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
@@ -118,13 +134,10 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
     }
 }
 
-void GlTextures::UploadWithMipmaps(Image image) {
-    for (Rgba& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = pixel.Premultiplied();
-    }
+void GlTextures::UploadWithMipmaps(Texture& texture, Image image) {
     const auto shortSide = static_cast<unsigned>(std::min(image.width, image.height));
     const int levels = std::min(kMaxMipmapLevels, static_cast<int>(std::bit_width(shortSide)));
-    Allocate(image.width, image.height, levels);
+    Allocate(texture, image.width, image.height, levels);
     // Made here rather than by GL, whose software driver would first compile a shader for the purpose.
     for (int level = 0; level < levels; ++level) {
         if (level > 0) Halve(image);

@@ -4,22 +4,24 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/gl/functions.h"
-#include "engine/render/texture.h"
 
 namespace lune {
 
 /// The textures that live in GL: uploaded when first drawn, and dropped once they have been out of sight for a while.
 class GlTextures {
 public:
-    explicit GlTextures(const GlFunctions& gl) : mGl(gl) {}
+    explicit GlTextures(const GlFunctions& gl);
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
-    /// Binds the texture, up to date. One whose file cannot be read is logged once and draws nothing.
+    /// Uploads what the frame needs and GL lacks. A file that cannot be read is logged once, and draws nothing.
+    void BeginFrame(const DrawList& list);
+    /// Binds a texture of this frame, up to date.
     void Bind(Texture& texture);
-    /// Frees what is destroyed, unloaded or idle. Call after each frame drawn.
+    /// Frees what is destroyed, unloaded or idle.
     void EndFrame();
 
 private:
@@ -30,10 +32,11 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    void Create(Texture& texture);
-    void Allocate(int width, int height, int levels);
+    /// Makes and binds the storage for a texture.
+    void Allocate(Texture& texture, int width, int height, int levels);
     void UploadRegion(const Image& image, const PixelRect& region);
-    void UploadWithMipmaps(Image image);
+    /// The image must be premultiplied already.
+    void UploadWithMipmaps(Texture& texture, Image image);
     void Free(const Entry& entry);
 
     const GlFunctions& mGl;

@@ -9,7 +9,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
-#include "engine/render/surface.h"
 
 namespace lune {
 namespace {
@@ -35,7 +34,7 @@ GlyphBitmap CoverageOf(const SDL_Surface& surface, int margin) {
     GlyphBitmap bitmap{.width = surface.w + 2 * margin, .height = surface.h + 2 * margin};
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     for (int row = 0; row < surface.h; ++row) {
-        const auto* argb = SurfaceRow<std::uint32_t>(surface, row);
+        const auto* argb = static_cast<const std::uint32_t*>(surface.pixels) + row * surface.pitch / 4;
         std::uint8_t* out = bitmap.coverage.data() + (bitmap.height - 1 - margin - row) * bitmap.width + margin;
         for (int x = 0; x < surface.w; ++x) out[x] = static_cast<std::uint8_t>(argb[x] >> 24);
     }
@@ -108,7 +107,7 @@ public:
         int left = 0;
         int top = 0;
         TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-        const Surface body(TTF_RenderGlyph32_Blended(font, character, kWhite));
+        const std::unique_ptr<SDL_Surface, Closer> body(TTF_RenderGlyph32_Blended(font, character, kWhite));
         if (!body) return {};
 
         GlyphBitmap bitmap = CoverageOf(*body, outline);
@@ -129,6 +128,7 @@ private:
 
     struct Closer {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
 
     int Width(const char* text) {
