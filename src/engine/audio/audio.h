@@ -15,7 +15,7 @@ public:
     static void Open();
     static void Close();
 
-    /// Holds every sound where it is, and lets the device rest, while the game is in the background.
+    /// Gives the device back while the game is in the background: short clips end, and the long one waits.
     static void SetSuspended(bool suspended);
 
     /// Plays a clip once, over whatever else is playing. The volume runs from 0 to 1.

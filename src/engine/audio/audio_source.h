@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
 
 private:
     std::string mClip;

@@ -1,0 +1,192 @@
+#include "engine/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <list>
+
+namespace lune {
+
+struct HttpOutcome {
+    bool done = false;
+    std::string error;
+    std::string response;
+};
+
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTotalTimeoutSeconds = 60;
+constexpr long kMaxRedirects = 5;
+
+struct Transfer {
+    std::shared_ptr<HttpOutcome> outcome = std::make_shared<HttpOutcome>();
+    /// Empty for a request that is not to be sent.
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+};
+
+std::size_t AppendResponse(char* bytes, std::size_t size, std::size_t count, void* response) {
+    static_cast<std::string*>(response)->append(bytes, size * count);
+    return size * count;
+}
+
+/// Owns the transfers under way and the multi handle that drives them.
+class Transport {
+public:
+    Transport() = default;
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    ~Transport() {
+        Abandon();
+        if (mMulti != nullptr) {
+            curl_multi_cleanup(mMulti);
+            curl_global_cleanup();
+        }
+    }
+
+    void SetRouter(Http::Router router) { mRouter = std::move(router); }
+    bool IsBusy() const { return !mTransfers.empty(); }
+
+    std::shared_ptr<HttpOutcome> Start(const std::string& url, const std::string* body) {
+        const std::string target = mRouter ? mRouter(url) : url;
+        Transfer& transfer = mTransfers.emplace_back();
+        if (!target.empty()) {
+            Send(transfer, target, body);
+        } else if (url.empty()) {
+            transfer.outcome->error = "No URL";
+        }
+        return transfer.outcome;
+    }
+
+    void Poll() {
+        if (mTransfers.empty()) {
+            return;
+        }
+        if (mMulti != nullptr) {
+            CollectFinished();
+        }
+        mTransfers.remove_if([](Transfer& transfer) { return transfer.outcome->done = !transfer.handle; });
+    }
+
+    void WaitForActivity(std::chrono::milliseconds limit) {
+        curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+    }
+
+    void Abandon() {
+        for (Transfer& transfer : mTransfers) {
+            Close(transfer, CURLE_ABORTED_BY_CALLBACK);
+            transfer.outcome->done = true;
+        }
+        mTransfers.clear();
+    }
+
+private:
+    void Send(Transfer& transfer, const std::string& url, const std::string* body) {
+        // The library starts on first use, because a run that sends nothing should not pay for setting up TLS.
+        if (mMulti == nullptr) {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            mMulti = curl_multi_init();
+        }
+        transfer.handle.reset(curl_easy_init());
+        CURL* handle = transfer.handle.get();
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendResponse);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.outcome->response);
+        if (body != nullptr) {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+            curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body->data());
+        }
+        if (curl_multi_add_handle(mMulti, handle) != CURLM_OK) {
+            Close(transfer, CURLE_FAILED_INIT);
+        }
+    }
+
+    void CollectFinished() {
+        int remaining = 0;
+        curl_multi_perform(mMulti, &remaining);
+        while (const CURLMsg* message = curl_multi_info_read(mMulti, &remaining)) {
+            const auto transfer = std::ranges::find(mTransfers, message->easy_handle,
+                                                    [](const Transfer& each) { return each.handle.get(); });
+            if (message->msg == CURLMSG_DONE && transfer != mTransfers.end()) {
+                Close(*transfer, message->data.result);
+            }
+        }
+    }
+
+    void Close(Transfer& transfer, CURLcode result) {
+        if (result != CURLE_OK) {
+            transfer.outcome->error = curl_easy_strerror(result);
+        }
+        if (transfer.handle) {
+            curl_multi_remove_handle(mMulti, transfer.handle.get());
+            transfer.handle.reset();
+        }
+    }
+
+    CURLM* mMulti = nullptr;
+    std::list<Transfer> mTransfers;
+    Http::Router mRouter;
+};
+
+Transport& TheTransport() {
+    static Transport transport;
+    return transport;
+}
+
+}  // namespace
+
+HttpRequest HttpRequest::Get(const std::string& url) {
+    return HttpRequest(TheTransport().Start(url, nullptr));
+}
+
+HttpRequest HttpRequest::Post(const std::string& url, std::string body) {
+    return HttpRequest(TheTransport().Start(url, &body));
+}
+
+bool HttpRequest::IsDone() const {
+    return mOutcome->done;
+}
+
+const std::string& HttpRequest::ErrorText() const {
+    return mOutcome->error;
+}
+
+const std::string& HttpRequest::Response() const {
+    return mOutcome->response;
+}
+
+void Http::SetRouter(Router router) {
+    TheTransport().SetRouter(std::move(router));
+}
+
+void Http::Poll() {
+    TheTransport().Poll();
+}
+
+bool Http::IsBusy() {
+    return TheTransport().IsBusy();
+}
+
+void Http::Drain(std::chrono::milliseconds grace) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + grace;
+    Transport& transport = TheTransport();
+    for (transport.Poll(); transport.IsBusy(); transport.Poll()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        transport.WaitForActivity(left);
+    }
+    transport.Abandon();
+}
+
+}  // namespace lune

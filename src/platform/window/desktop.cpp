@@ -1,0 +1,137 @@
+#include "platform/window/desktop.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
+#include "engine/input/input_target.h"
+#include "engine/net/http.h"
+#include "platform/host/host.h"
+#include "platform/phone/device.h"
+#include "platform/window/gl_window.h"
+
+namespace lune {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int kNetworkPollMilliseconds = 20;
+/// A signal that comes just before the program falls asleep does not wake it, so no sleep is endless.
+constexpr int kLongestSleepMilliseconds = 2000;
+/// After drawing, the wait ends this early in the frame, to leave the exact beat to the display's own refresh.
+constexpr double kShareOfDrawnFrame = 0.9;
+
+/// Feeds the host with the window's events and with real time.
+class MainLoop {
+public:
+    MainLoop(Host& host, GlWindow& window) : mHost(host), mWindow(window) {}
+
+    void Run() {
+        Clock::time_point previous = Clock::now();
+        while (!Application::ShouldQuit()) {
+            const Clock::time_point start = Clock::now();
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+            mHost.Step(static_cast<float>(Duration(start - std::exchange(previous, start)).count()));
+            if (Application::ShouldQuit()) break;
+
+            const double share = mWindow.Present() ? kShareOfDrawnFrame : 1;
+            std::this_thread::sleep_until(start + Duration(mWindow.RefreshPeriod() * share));
+            if (mHost.IsIdle()) {
+                SDL_WaitEventTimeout(nullptr, Http::IsBusy() ? kNetworkPollMilliseconds : kLongestSleepMilliseconds);
+                previous = Clock::now();
+            }
+        }
+    }
+
+private:
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT: Handle(event.window); break;
+            case SDL_MOUSEMOTION: mHost.Move(mWindow.ToScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: Handle(event.button); break;
+            case SDL_MOUSEWHEEL: mHost.Scroll(event.wheel.preciseY); break;
+            case SDL_KEYDOWN: Handle(event.key); break;
+            case SDL_TEXTINPUT: mHost.Type(event.text.text); break;
+            default: break;
+        }
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: mHost.SetFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: mHost.SetFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: mHost.Minimize(); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: mHost.Restore(); [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: mWindow.Invalidate(); break;
+            default: break;
+        }
+    }
+
+    void Handle(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const Vec2 point = mWindow.ToScreen(event.x, event.y);
+        event.state == SDL_PRESSED ? mHost.Press(point) : mHost.Release(point);
+    }
+
+    void Handle(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_ESCAPE && event.repeat == 0) mHost.Back();
+        if (key == SDLK_BACKSPACE) mHost.PressKey(EditKey::Backspace);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) mHost.PressKey(EditKey::Enter);
+    }
+
+    Host& mHost;
+    GlWindow& mWindow;
+};
+
+void OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+}
+
+}  // namespace
+
+void RunOnDesktop(const std::string& dataFolder) {
+    // SDL turns an interrupt into a quit event only if it is not being ignored, as it is in a shell's background job.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Host host(dataFolder);
+    const ScopeExit quitSdl(SDL_Quit);
+    GlWindow window(GlWindow::Mode::OnDisplay);
+    Audio::Open();
+    const ScopeExit closeAudio(Audio::Close);
+    Device::SetUrlOpener(OpenUrl);
+
+    host.Boot();
+    MainLoop(host, window).Run();
+    host.Shutdown();
+    if (Application::Failure()) throw Error(*Application::Failure());
+}
+
+void ShowFatalError(const std::string& message) {
+    fmt::print(stderr, "letterlune: {}\n", message);
+    // A process of its own shows the box, so that whoever started the game gets its status without waiting for a click.
+    if (fork() != 0) return;
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+    closefrom(STDERR_FILENO + 1);
+    std::signal(SIGHUP, SIG_IGN);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Letterlune", message.c_str(), nullptr);
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace lune

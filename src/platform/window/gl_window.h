@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/render/gl_backend.h"
+#include "engine/widgets/frame_builder.h"
+
+struct SDL_Window;
+
+namespace lune {
+
+/// A window with a GL context, which shows the logical screen letterboxed at the window's real pixel size.
+class GlWindow {
+public:
+    enum class Mode {
+        OnDisplay,
+        /// Needs no display, and is good for Capture only.
+        Offscreen,
+    };
+
+    /// Throws when there is no display or no GL.
+    explicit GlWindow(Mode mode);
+
+    /// Draws the scene, unless the window already shows this very frame. Returns whether it did.
+    bool Present();
+    /// Makes the next Present draw in any case.
+    void Invalidate() { mBackend.Invalidate(); }
+    /// A picture of the logical screen that is `height` pixels high.
+    Image Capture(int height);
+
+    /// The point of the logical screen under a mouse position.
+    Vec2 ToScreen(int mouseX, int mouseY) const;
+    /// Seconds between two refreshes of the display.
+    double RefreshPeriod() const;
+
+private:
+    /// SDL's video subsystem, running for as long as this lives.
+    struct Video {
+        explicit Video(Mode mode);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    PixelRect View() const;
+
+    Video mVideo;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
+    std::unique_ptr<void, void (*)(void*)> mContext;
+    GlBackend mBackend;
+    FrameBuilder mBuilder;
+};
+
+}  // namespace lune

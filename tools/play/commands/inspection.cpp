@@ -1,0 +1,84 @@
+// Looking at the screen and the save.
+
+#include <filesystem>
+
+#include "core/storage/def_sync_data.h"
+#include "engine/app/application.h"
+#include "engine/base/text.h"
+#include "engine/widgets/label.h"
+#include "platform/window/gl_window.h"
+#include "play/nodes.h"
+#include "play/session.h"
+
+namespace lune::play {
+namespace {
+
+Lines Get(Session& /*session*/, Arguments& args) {
+    const std::string* value = Store().Find(args.Word());
+    return {value != nullptr ? ReplaceAll(*value, "\n", "\\n") : "<absent>"};
+}
+
+Lines Set(Session& /*session*/, Arguments& args) {
+    const std::string key = args.Word();
+    Store().setStrDataByKey(key, args.Rest());
+    return {};
+}
+
+Lines Text(Session& /*session*/, Arguments& args) {
+    const std::string path = args.Rest();
+    const Ref<Node> node = RequireNode(path);
+    if (const std::optional<std::string> caption = CaptionOf(*node)) return {*caption};
+    if (const Ref<Label> label = node->GetInChildren<Label>()) return {*CaptionOf(label->Owner())};
+    throw CommandError(fmt::format("{} has no text or picture", path));
+}
+
+Lines Visible(Session& /*session*/, Arguments& args) {
+    const Ref<Node> node = FindNode(args.Rest());
+    return {node && IsVisible(*node) ? "yes" : "no"};
+}
+
+Lines Position(Session& session, Arguments& args) {
+    session.Game();
+    const Vec2 point = ToUiUnits(ScreenPointOf(*RequireNode(args.Rest())));
+    return {fmt::format("{} {}", std::lround(point.x), std::lround(point.y))};
+}
+
+void ListVisible(const Node& node, const std::string& path, Lines& lines) {
+    if (!IsVisible(node)) return;
+    std::string line = path.find(' ') == std::string::npos ? path : '"' + path + '"';
+    if (TakesTouches(node)) line += " tap";
+    if (const std::string caption = CaptionOf(node).value_or(""); !caption.empty()) line += ' ' + caption;
+    lines.push_back(std::move(line));
+    for (const auto& child : node.ChildView()) ListVisible(*child, path + '/' + StepName(*child), lines);
+}
+
+Lines Tree(Session& /*session*/, Arguments& args) {
+    const std::string path = args.Rest();
+    Lines lines;
+    ListVisible(*RequireNode(path), path, lines);
+    return lines;
+}
+
+Lines Shot(Session& session, Arguments& args) {
+    constexpr int kMaxHeight = 8192;
+    session.Game();
+    const std::filesystem::path file = std::filesystem::absolute(args.Word());
+    const int height = args.Empty() ? Screen::Height() : args.Integer();
+    if (height < 1 || height > kMaxHeight) throw CommandError(fmt::format("the height must be 1 to {}", kMaxHeight));
+    std::filesystem::create_directories(file.parent_path());
+    session.Canvas().Capture(height).SavePng(file);
+    return {};
+}
+
+const CommandGroup kGroup{
+    {"get KEY", "the stored value, or <absent>", Get},
+    {"set KEY VALUE", "stores a value; before start, to begin from a given save", Set},
+    {"text NODE", "its label's text or its picture's name", Text},
+    {"visible NODE", "yes or no", Visible},
+    {"where NODE", "its middle on the screen, in UI units", Position},
+    {"tree NODE", "each visible node from there down: its path, tap if it takes touches, its text or picture", Tree},
+    {"shot FILE.png [HEIGHT]", "saves the screen, at that height in pixels", Shot},
+};
+
+}  // namespace
+}  // namespace lune::play
