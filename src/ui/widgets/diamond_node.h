@@ -30,6 +30,7 @@ private:
     Ref<Label> mDiamondLabel;
     Ref<Skeleton> mLightAnim;
     Ref<Node> mDiamondSpriteNode;
+    TaskHandle mBump;
 };
 
 }  // namespace lune
