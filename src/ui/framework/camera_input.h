@@ -8,8 +8,8 @@ namespace lune {
 class QZVCameraInput {
 public:
     void EnableInput(bool isEnable) {
-        Input::SetSwitches({isEnable && mUseMouse, isEnable && mUseKeyboard, isEnable && mUseTouch,
-                            isEnable && mUseController});
+        Input::SetSwitches(
+            {isEnable && mUseMouse, isEnable && mUseKeyboard, isEnable && mUseTouch, isEnable && mUseController});
         mInputEnable = isEnable;
     }
     bool IsEnable() const { return mInputEnable; }

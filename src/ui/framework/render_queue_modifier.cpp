@@ -22,9 +22,9 @@ void QZVRenderQueueModifier::Add2Panel(const Ref<Panel>& panel, const Ref<Widget
 
 void QZVRenderQueueModifier::ModifyRenderQueue(int renderQueue) {
     if (mIsCanvasRender) {
-        QZVHelper::SetCanvasRenderQueue(Owner(), renderQueue);
+        QZVHelper::SetCanvasRenderQueue(GetNode(), renderQueue);
     } else {
-        QZVHelper::SetRenderQueue(Owner(), renderQueue);
+        QZVHelper::SetRenderQueue(GetNode(), renderQueue);
     }
 }
 

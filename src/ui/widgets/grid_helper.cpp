@@ -39,7 +39,7 @@ bool QZVGridHelper::Init(const Ref<lune::Grid>& grid, const Ref<Node>& elementTe
     Page.clear();
     Elements.clear();
 
-    CenterOnChild = {false, grid->Owner().Get<lune::CenterOnChild>(), std::move(onDragFinished)};
+    CenterOnChild = QZVCenterOnChild{false, grid->Owner().Get<lune::CenterOnChild>(), std::move(onDragFinished)};
     if (const auto& centring = CenterOnChild->CenterOperate) {
         centring->onFinished.Set({this, &QZVGridHelper::_OnCenterOnChildFinished});
     }

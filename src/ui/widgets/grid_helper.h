@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/event.h"
+#include "engine/scene/node.h"
 
 namespace lune {
 
