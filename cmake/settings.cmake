@@ -8,6 +8,10 @@ set(LETTERLUNE_REPORT_SERVER "http://127.0.0.1:8787" CACHE STRING "Address of th
 set(LETTERLUNE_STORE_LINK "https://example.com/letterlune" CACHE STRING "Link to the game's store page")
 set(LETTERLUNE_SUPPORT_MAIL "support@example.com" CACHE STRING "Where the player's mail to us goes")
 set(LETTERLUNE_ANALYTICS_KEY "1e77e2105e00000000000001" CACHE STRING "Analytics app key: 24 hexadecimal digits")
+set(LETTERLUNE_AD_APP_KEY "5e1e7e00" CACHE STRING "App key of the ad network: eight hexadecimal digits")
+set(LETTERLUNE_ATTRIBUTION_APP_ID "letterlune-desktop" CACHE STRING "App identifier of the attribution service")
+set(LETTERLUNE_RECOVERY_SERVER "http://127.0.0.1:8787" CACHE STRING "Address of the data-recovery server")
+set(LETTERLUNE_RECOVERY_TOKEN "moonpie" CACHE STRING "Seven-letter access token of the data-recovery server")
 
 option(LETTERLUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 

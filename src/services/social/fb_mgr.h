@@ -9,7 +9,7 @@
 
 namespace lune {
 
-struct AppLinkResult;
+struct SocialResult;
 
 /// The milestones that are sent as app events, each once per install.
 enum class FB_EVENT_TYPE { L3, L7, C7_4, T3_10, T3_20, T3_30 };
@@ -27,7 +27,7 @@ public:
 
     /// The ad that the install's deferred link named, or "unknow".
     std::string GetADSource() const;
-    void HandleResult(const AppLinkResult& result);
+    void HandleResult(const SocialResult& result);
     void ParseDeepLink(std::string_view url);
 
     void LogIn();

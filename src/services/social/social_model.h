@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "core/game/module.h"
 #include "engine/base/singleton.h"
@@ -16,6 +17,19 @@ enum class SocialRewardType {
     eRateReward,
     eInviteTotalReward,
     RewardTypeNum,
+};
+
+/// One step of the invitation ladder.
+struct InviteRewardStep {
+    int no = 0;
+    int friendNum = 0;
+    int rewardDiamond = 0;
+};
+
+/// The diamonds on offer for one invited friend, and for so many in all.
+struct InviteRewards {
+    int inviteReward = 0;
+    std::vector<InviteRewardStep> ladder;
 };
 
 /// The player's social bookkeeping: rating, invitations, the login and its reward, and gifts sent to friends.
@@ -36,7 +50,8 @@ public:
     int getGameDaysFromLastInvite() const { return mLastInviteGameDays; }
     void invite();
     void inviteSuccess();
-    void checkInviteReward();
+    /// Looks the rewards up and pays none: this platform never learns that a friend has joined.
+    InviteRewards checkInviteReward() const;
 
     void login();
     void logout() { mIsFacebookLogin = false; }
