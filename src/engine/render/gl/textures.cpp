@@ -16,8 +16,8 @@ namespace {
 constexpr int kMaxMipmapLevels = 4;
 
 /// Pictures out of sight are kept, for a quick return, for this many drawn frames and within this much memory.
-constexpr std::uint64_t kMaxIdleFrames = 1200;
-constexpr std::size_t kMaxIdleBytes = std::size_t{24} << 20;
+constexpr std::uint64_t kMaxIdleFrames = 7200;
+constexpr std::size_t kMaxIdleBytes = std::size_t{40} << 20;
 
 /// Writable textures go up in bands of this many rows, which keeps the staging buffer small.
 constexpr int kBandRows = 128;
