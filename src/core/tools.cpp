@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/base/files.h"
+#include "engine/collision/ray.h"
 #include "services/reports/reporter.h"
 
 namespace lune {
@@ -49,6 +50,13 @@ void QZVTools::LogToFile(std::string_view logFile, std::string_view szMsg, bool 
     std::ofstream file(path, std::ios::app | std::ios::binary);
     file << szMsg << std::flush;
     Assert(file.good(), "Cannot write {0}", path);
+}
+
+bool QZVTools::IsHit(int /*layer*/, Vec3 orgPos, Vec3 dir, Ref<Node>& hitObject) {
+    constexpr float kRayLength = 1000;
+    const std::vector<RayHit> hits = CastRay(Vec2(orgPos), Vec2(dir), kRayLength);
+    hitObject = hits.empty() ? Ref<Node>() : hits.front().collider->GetNode();
+    return !hits.empty();
 }
 
 }  // namespace lune

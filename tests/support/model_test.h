@@ -8,6 +8,7 @@
 #include "core/game/module.h"
 #include "core/storage/def_sync_data.h"
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "support/expected_error.h"
 #include "support/frames.h"
 

@@ -9,6 +9,7 @@
 #include "core/tools.h"
 #include "economy/store/recharge_model.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "platform/clients/analytics_client.h"
 #include "platform/phone/plugin_messages.h"
 #include "services/ads/ads_manager.h"
@@ -51,7 +52,9 @@ Task QZVSdkHelper::OnInit() {
     co_return;
 }
 
-void QZVSdkHelper::OnActivate() {}
+void QZVSdkHelper::OnActivate() {
+    if (Input::BackKeyDown()) Boards().OpenUI("Quit");
+}
 
 std::string QZVSdkHelper::GetDevToken() const {
     return mAndroidComm.CallStatic<std::string>("getDeviceToken");

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/event.h"
+#include "core/timer.h"
+#include "levels/catalogue/level_config_helper.h"
+#include "levels/catalogue/level_model.h"
+#include "support/model_test.h"
+#include "ui/guide/guide_manager.h"
+
+namespace lune {
+namespace {
+
+using testing::HasSubstr;
+
+/// The shipped guides on the shipped levels. No frame runs, so no board loads and the test stands in for the overlay.
+class GuideTest : public ModelTest {
+protected:
+    GuideTest() { Start<LevelConfigHelper, QZVGuideModel, QZVGuideManager, QZVLevelModel>(); }
+
+    /// Runs the guide that has started to its end. Returns its id, or 0 when none had.
+    int RunGuide() {
+        if (!manager.mIsGuide) return 0;
+        manager.NextStep();
+        for (std::size_t step = 0; step < model.GetGuideData(manager.mGuideId).StepList.size(); ++step) {
+            EXPECT_TRUE(manager.mIsGuide);
+            manager.StepFinished();
+        }
+        EXPECT_FALSE(manager.mIsGuide);
+        return manager.mGuideId;
+    }
+
+    int Enter(int levelId) {
+        QZVEvent::EnterLevelEvent.Raise(levelId, 0);
+        QZVEvent::SpecialLevelAniFinishEvent.Raise(levelId);
+        return RunGuide();
+    }
+
+    QZVGuideManager& manager = QZVGuideManager::Inst();
+    QZVGuideModel& model = QZVGuideModel::Inst();
+    QZVLevelModel& levels = QZVLevelModel::Inst();
+};
+
+TEST_F(GuideTest, ANewPlayerMeetsEveryLevelGuideOnce) {
+    std::vector<int> met;
+    for (int levelId = 1; levelId <= 60; ++levelId) {
+        if (const int guide = Enter(levelId)) met.push_back(guide);
+        levels.unlockLevel(levelId + 1);
+    }
+    EXPECT_THAT(met, testing::UnorderedElementsAre(1, 2, 4, 5, 6, 7));
+    model.LoadConfig();
+    EXPECT_THAT(model.GetUnfinishedGuide(), testing::ElementsAre(GuideId::eExtraWord));
+}
+
+TEST_F(GuideTest, TheFirstGuideNamesEachAnswerInTurn) {
+    const std::vector<StepData>& steps = model.GetGuideData(GuideId::eFirstLevel).StepList;
+    const std::vector<std::string>& answers = levels.GetLevel(1).AnswerList;
+    ASSERT_EQ(steps.size(), answers.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_THAT(steps[i].GuideText, HasSubstr(answers[i]));
+}
+
+TEST_F(GuideTest, AGuideWaitsForTheOneBeforeItAndSkipsAFinishedLevel) {
+    UseConfig(R"({"GuideCfg": [{"Id": 9, "PreId": 8, "TriggerType": 4, "TriggerArgs": "2"},
+                               {"Id": 8, "TriggerType": 4, "TriggerArgs": "2"},
+                               {"Id": 10, "TriggerType": 4, "TriggerArgs": "1"}]})");
+    model.LoadConfig();
+    levels.SaveFinishLevel(1);
+    EXPECT_EQ(Enter(1), 0);
+    EXPECT_EQ(Enter(2), 8);
+    EXPECT_EQ(Enter(2), 9);
+    EXPECT_EQ(Enter(2), 0);
+}
+
+TEST_F(GuideTest, ADelayedGuideDoesNotStartOnceItsLevelIsLeft) {
+    QZVEvent::EnterLevelEvent.Raise(1, 0.05f);
+    Time::Advance(0.1f);
+    QZVTimer::Inst().OnActivate();
+    EXPECT_FALSE(manager.mIsGuide);
+}
+
+TEST_F(GuideTest, AnAbandonedGuideComesAgain) {
+    QZVEvent::ExtraWordEvent.Raise("ETA");
+    manager.NextStep();
+    manager.AbandonGuide();
+    manager.StepFinished();
+    EXPECT_FALSE(manager.mIsGuide || model.ReadGuideFinish(GuideId::eExtraWord));
+
+    QZVEvent::ExtraWordEvent.Raise("ETA");
+    EXPECT_EQ(RunGuide(), GuideId::eExtraWord);
+    EXPECT_EQ(Saved("GUIDE_FINISH_3"), "1");
+}
+
+}  // namespace
+}  // namespace lune
