@@ -18,18 +18,21 @@ public:
     std::span<const std::uint16_t> Indices() const { return mIndices; }
 
 private:
-    /// A cut across the line: its centre and the way from there to the left edge.
+    /// A cut across the line: from its left edge to its right.
     struct Rib {
-        Vec2 centre;
         Vec2 left;
+        Vec2 right;
     };
 
-    Rib RibAt(size_t point, float halfWidth) const;
+    /// Carries the strip on to another cut, using up that many repeats of the texture.
+    void Extend(Rib to, Vec2 heading, float tiles);
     void AddStretch(const Rib& from, const Rib& to, float fromU, float toU);
     void AddCap(const Rib& rib, float side, float u);
     std::uint16_t AddVertex(Vec2 position, Vec2 uv);
 
     Color mColor{1, 1, 1, 1};
+    Rib mEnd;
+    float mU = 0;
     std::vector<Vec2> mPath;
     std::vector<MeshVertex> mVertices;
     std::vector<std::uint16_t> mIndices;
