@@ -24,7 +24,9 @@ class Slot:
 
 
 # (level id, value) points with straight lines between them.
-LETTERS_CURVE = ((1, 3), (6, 3.2), (7, 3.8), (28, 4.2), (45, 4.9), (120, 5.2), (220, 5.8), (365, 6.1), (650, 6.7), (1000, 7))
+LETTERS_CURVE = (
+    (1, 3), (6, 3.2), (7, 3.8), (28, 4.2), (45, 4.9), (120, 5.2), (220, 5.8), (365, 6.1), (650, 6.7), (1000, 7),
+)
 ANSWERS_CURVE = ((1, 2), (2, 2), (3, 3), (10, 3), (30, 4), (60, 5), (150, 6.5), (365, 9), (700, 11.5), (1000, 13))
 # The first level at which an ordinary dish may have that many tiles.
 FIRST_WITH_LETTERS = {3: 1, 4: 7, 5: 30, 6: 110, 7: 366}
