@@ -17,6 +17,7 @@
 #include "levels/catalogue/level_config_helper.h"
 #include "levels/catalogue/level_model.h"
 #include "services/ads/ads_model.h"
+#include "services/stats/stats_data.h"
 #include "support/model_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -31,6 +32,7 @@ protected:
 
     /// Starts the economy on whatever the test has put in the store.
     void StartEconomy() {
+        StatsData::shared();
         Start<LevelConfigHelper, QZVRechargeModel, QZVAdsModel, QZVDressModel, QZVPlayerData, QZVLevelModel,
               QZVDressManager, QZVVipModel, QZVPremiumModel, QZVGiftModel, QZVQuestModel>();
         QZVEvent::DiamondChangeEvent.Add([this](int before, int after) { mAnnounced.emplace_back(before, after); });

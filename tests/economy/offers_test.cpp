@@ -15,8 +15,8 @@ protected:
     /// A player who has passed three levels today and is now stuck in level 12 with few diamonds.
     void StartStuckInLevel() {
         Store().setIntDataByKey("PlayerDiamond", 10);
-        Store().setIntDataByKey("StatsPassLevelTimesToday", 3);
         StartEconomy();
+        Store().setIntDataByKey("StatsPassLevelTimesToday", 3);
         QZVAdsManager::Inst().mRewardVideoEnable = true;
         QZVAdsModel::Inst().SaveRewardVideoStartUpTime(20270201);
         mLevel.mCurrentLevelId = 12;
