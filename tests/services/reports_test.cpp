@@ -12,8 +12,8 @@
 #include "services/reports/reporter.h"
 #include "services/reports/ten_level_analyze.h"
 #include "services/stats/stats_data.h"
+#include "support/level_test.h"
 #include "support/loopback_server.h"
-#include "support/model_test.h"
 
 namespace lune {
 namespace {
@@ -25,7 +25,7 @@ std::string Repeated(const std::string& text, int times) {
 }
 
 /// Every report goes over a real connection, and is read back as the server would read it.
-class ReportTest : public ModelTest {
+class ReportTest : public LevelTest {
 protected:
     ReportTest() {
         Http::SetRouter([this](const std::string& url) { return mServer.Redirect(url); });
@@ -42,7 +42,8 @@ protected:
             {"HintAutoPassTestNo", 95},    {"LGCStartLevelTestNo", 96}, {"GameAdsVideoTestNo", 97},
         };
         for (const auto& [key, value] : save) Store().setIntDataByKey(key, value);
-        QZVLevelManager::Inst().mCurrentLevelId = 9;
+        LoadLevels("1121111111");  // The butterfly level has no number, so level 8 is shown as 7.
+        QZVLevelManager::Inst().SetLevel(9);
         Start<QZVReporter>();
     }
 
@@ -98,10 +99,27 @@ TEST_F(ReportTest, GroupReportNamesTheMaskOnlyOnANarrowScreen) {
     StartReporter();
     mReporter.ReportTest();
     EXPECT_THAT(Arrived(),
-                ElementsAre("android_duzodudev_test9 1032,1030,'unknow',2,20270227,0,9,91,-1,93,94,95,96,-1,-1,-1"));
+                ElementsAre("android_duzodudev_test9 1032,1030,'unknow',2,20270227,7,9,91,-1,93,94,95,96,-1,-1,-1"));
     Screen::SetSize(600, 1364);
     mReporter.ReportTest();
     EXPECT_THAT(Arrived(), ElementsAre(testing::HasSubstr(",91,92,93,")));
+}
+
+TEST_F(ReportTest, LetterReportHasASlotForEachAnswer) {
+    StartReporter();
+    Store().setFloatDataByKey("AccumulatedRechargeKey", 0.99f);
+    mReporter.SaveFirstDatePlayerState(3);
+    QZVLevelManager& level = QZVLevelManager::Inst();
+    level.PlayerWrongCount = 4;
+    level.OnAnswerRight("TEA");
+    level.OnAnswerRight("ATE");
+    level.PlayerWrongCount = 5;
+    mReporter.ReportLetter({.Level = 9, .Result = 0, .Duration = 77});
+
+    const std::string unusedSlots = Repeated(",-1", 17);
+    EXPECT_THAT(Arrived(),
+                ElementsAre("android_duzodudev_letterlevel 1032,1030,2,20270227,'unknow',9,0,77,1,3,5,0,-1,4" +
+                            unusedSlots + ",2,-1,1" + unusedSlots));
 }
 
 TEST_F(ReportTest, SideModeReportRestartsItsCounters) {
@@ -109,7 +127,7 @@ TEST_F(ReportTest, SideModeReportRestartsItsCounters) {
     QZVReporter::LittleGameInfo() = {3, 0, 11, 12, 13, 14, 15};
     mReporter.ReportLittleGame();
     EXPECT_THAT(Arrived(),
-                ElementsAre("android_duzodudev_littlegame2 1032,1030,2,20270227,'unknow',0,2,3,11,12,13,14,15,96"));
+                ElementsAre("android_duzodudev_littlegame2 1032,1030,2,20270227,'unknow',7,2,3,11,12,13,14,15,96"));
     mReporter.ReportLittleGame();
     EXPECT_THAT(Arrived(), ElementsAre(testing::EndsWith(",2,3,0,0,0,0,0,96")));
 }
