@@ -6,9 +6,9 @@
 #include "engine/base/text.h"
 #include "engine/reflect/class_info.h"
 #include "engine/widgets/label.h"
+#include "levels/screen/ui_level.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/comm_animation.h"
-#include "ui/widgets/diamond_node.h"
 
 namespace lune {
 namespace {
@@ -93,8 +93,8 @@ void QZVUIRechargeDiamond::OnOkBtnClick() {
 
 Task QZVUIRechargeDiamond::CoClose() {
     mCanClick = false;
-    if (mReward > 0 && IsOpen("Level")) {
-        const Vec3 counter = Boards().GetUI("Level")->Owner().GetInChildren<DiamondNode>()->GetDiamondPosition();
+    if (mReward > 0 && IsOpen<QZVUILevel>()) {
+        const Vec3 counter = Boards().GetUI<QZVUILevel>()->GetDiamondPosition();
         co_await QZVCommAnimation::CollectEffect2(mFlyDiamond, Owner().Position(), counter, kFlightSeconds,
                                                   kFlightBend);
         QZVAudioManager::Inst().PlaySound("Diamond");
