@@ -12,8 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
+constexpr int64_t kHourLength = 3600;
+constexpr int64_t kDayLength = 24 * kHourLength;
 
 struct Slot {
     PremiumType type;
@@ -33,7 +33,7 @@ int64_t SecondsLeft(const json& entry) {
     const auto hours = entry.find("hours");
     QZVTools::Assert(hours != entry.end() && hours->is_number() && std::abs(hours->get<double>()) < kMostHours,
                      R"("hours" is not a number of hours)");
-    return static_cast<int64_t>(hours->get<float>() * kSecondsPerHour);
+    return static_cast<int64_t>(hours->get<float>() * kHourLength);
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ bool DataToSync::checkVaild() const {
 }
 
 bool DataToSync::checkForDays(int64_t lastTime, int dayLimit) {
-    return (lastTime - QZVHelper::Time()) / kSecondsPerDay <= dayLimit;
+    return (lastTime - QZVHelper::Time()) / kDayLength <= dayLimit;
 }
 
 json DataToSync::PremiumItemToJsonStr(const PremiumItem& item, PremiumType type) {
-    const int64_t hours = (item.lastTime - QZVHelper::Time()) / kSecondsPerHour;
+    const int64_t hours = (item.lastTime - QZVHelper::Time()) / kHourLength;
     if (item.type != type || hours < 1) return nullptr;
     return {{"type", type}, {"transid", item.transid.value_or("")}, {"hours", static_cast<double>(hours)}};
 }

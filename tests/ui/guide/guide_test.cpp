@@ -4,13 +4,27 @@
 #include "core/timer.h"
 #include "levels/catalogue/level_config_helper.h"
 #include "levels/catalogue/level_model.h"
+#include "levels/play/level_manager.h"
+#include "support/board_stand_in.h"
 #include "support/model_test.h"
 #include "ui/guide/guide_manager.h"
+#include "ui/guide/i_guide.h"
 
 namespace lune {
 namespace {
 
 using testing::HasSubstr;
+
+/// Writes down what the manager tells it.
+class TargetBoard : public QZVUI, public QZVIGuide {
+public:
+    void OnStartGuide(int guideId) override { heard += fmt::format("start{} ", guideId); }
+    void OnNextStep(int stepId) override { heard += fmt::format("next{} ", stepId); }
+    void OnStepFinish(int stepId) override { heard += fmt::format("done{} ", stepId); }
+    void OnGuideFinish() override { heard += "end "; }
+
+    std::string heard;
+};
 
 /// The shipped guides on the shipped levels. No frame runs, so no board loads and the test stands in for the overlay.
 class GuideTest : public ModelTest {
@@ -70,23 +84,41 @@ TEST_F(GuideTest, AGuideWaitsForTheOneBeforeItAndSkipsAFinishedLevel) {
     EXPECT_EQ(Enter(2), 0);
 }
 
-TEST_F(GuideTest, ADelayedGuideDoesNotStartOnceItsLevelIsLeft) {
-    QZVEvent::EnterLevelEvent.Raise(1, 0.05f);
-    Time::Advance(0.1f);
-    QZVTimer::Inst().OnActivate();
-    EXPECT_FALSE(manager.mIsGuide);
+TEST_F(GuideTest, ADelayedGuideStartsOnlyWhileItsLevelIsStillOpen) {
+    const Ref<TargetBoard> board = StandInBoard<TargetBoard>("Level");
+    const auto guideAfterDelay = [&](bool boardOpen, int levelInPlay) {
+        QZVEvent::EnterLevelEvent.Raise(1, 0.05f);
+        board->Owner().SetActive(boardOpen);
+        QZVLevelManager::Inst().mCurrentLevelId = levelInPlay;
+        Time::Advance(0.1f);
+        QZVTimer::Inst().OnActivate();
+        return RunGuide();
+    };
+    EXPECT_EQ(guideAfterDelay(false, 1), 0);
+    EXPECT_EQ(guideAfterDelay(true, 2), 0);
+    EXPECT_EQ(guideAfterDelay(true, 1), GuideId::eFirstLevel);
+    EXPECT_EQ(board->heard, "start1 next0 done0 next1 done1 end ");
 }
 
-TEST_F(GuideTest, AnAbandonedGuideComesAgain) {
-    QZVEvent::ExtraWordEvent.Raise("ETA");
+TEST_F(GuideTest, AnAbandonedGuideReleasesItsBoardAndComesAgain) {
+    const Ref<TargetBoard> board = StandInBoard<TargetBoard>("Level");
+    manager.StartGuide(GuideId::eTip);
     manager.NextStep();
     manager.AbandonGuide();
     manager.StepFinished();
-    EXPECT_FALSE(manager.mIsGuide || model.ReadGuideFinish(GuideId::eExtraWord));
+    EXPECT_EQ(board->heard, "start2 next0 end ");
+    EXPECT_FALSE(Boards().GetUIState("Guide")->mOpenWhenFinish);
 
-    QZVEvent::ExtraWordEvent.Raise("ETA");
-    EXPECT_EQ(RunGuide(), GuideId::eExtraWord);
-    EXPECT_EQ(Saved("GUIDE_FINISH_3"), "1");
+    EXPECT_EQ(Enter(3), GuideId::eTip);
+    EXPECT_EQ(Saved("GUIDE_FINISH_2"), "1");
+}
+
+TEST_F(GuideTest, OnlyTheFirstExtraWordFreezesTheDish) {
+    for (const int guide : {int{GuideId::eExtraWord}, 0}) {
+        QZVEvent::ExtraWordEvent.Raise("ETA");
+        EXPECT_EQ(RunGuide(), guide);
+    }
+    EXPECT_THAT(Boards().GetUIState("Level")->mCallbackList, testing::ElementsAre("ChangeState"));
 }
 
 }  // namespace
