@@ -11,7 +11,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/game_ads_video.h"
 #include "services/ads/game_ads_video_model.h"
-#include "services/ads/reward_flight.h"
+#include "services/ads/video_boards.h"
 #include "services/reports/reporter.h"
 #include "ui/widgets/comm_animation.h"
 
@@ -19,7 +19,6 @@ namespace lune {
 namespace {
 
 constexpr const char* kEnableClick = "EnableClick";
-constexpr float kRepeatGuardSeconds = 1;
 constexpr float kRestAfterLanding = 0.3f;
 
 }  // namespace
@@ -61,7 +60,7 @@ void QZVUIFreeCoin::OnCloseBtnClick() {
 void QZVUIFreeCoin::OnAdsBtnClick() {
     if (!mCanClick || !QZVAdsManager::Inst().TryShowRewardAds(mUIName)) return;
     mCanClick = false;
-    Invoke(kEnableClick, kRepeatGuardSeconds, [this] { EnableClick(); });
+    Invoke(kEnableClick, kVideoRepeatGuard, [this] { EnableClick(); });
 }
 
 void QZVUIFreeCoin::OnWatchAdsFinish(const std::string& tag) {

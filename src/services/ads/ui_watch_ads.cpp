@@ -8,7 +8,7 @@
 #include "engine/widgets/label.h"
 #include "platform/clients/analytics_client.h"
 #include "services/ads/ads_manager.h"
-#include "services/ads/reward_flight.h"
+#include "services/ads/video_boards.h"
 #include "ui/widgets/comm_animation.h"
 
 namespace lune {
@@ -43,11 +43,10 @@ void QZVUIWatchAds::OnClose() {
 }
 
 void QZVUIWatchAds::OnWatchVideoBtnClick() {
-    constexpr float kRepeatGuardSeconds = 1;
     if (!isWatchAdsEnable) return;
     if (QZVAdsManager::Inst().TryShowRewardAds("")) {
         isWatchAdsEnable = false;
-        Invoke("resumeWatchEnable", kRepeatGuardSeconds, [this] { resumeWatchEnable(); });
+        Invoke("resumeWatchEnable", kVideoRepeatGuard, [this] { resumeWatchEnable(); });
     }
     AnalyticsClient::LogEvent("ClickRewardVideoButton", "");
 }
