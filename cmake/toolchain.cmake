@@ -13,7 +13,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
     # Prices and scores must round the same everywhere.
     -ffp-contract=off
     # g++ 12 sees overlaps and overruns in std::string that are not there.
-    -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+    -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+    # In a unity build it takes every .cpp file for a header, which must not use file-local types.
+    -Wno-subobject-linkage)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -48,12 +50,25 @@ function(lune_sources var)
     set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
+# In a unity build each folder of the target is one unit: its files share their headers, so this is several times quicker.
+function(lune_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        cmake_path(GET path PARENT_PATH folder)
+        string(REPLACE / _ group ${folder})
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # lune_layer(NAME folder...): a library whose every object is linked, because classes register themselves by name.
 function(lune_layer name)
     lune_sources(sources ${ARGN})
     add_library(${name}_objects OBJECT ${sources})
     target_link_libraries(${name}_objects PUBLIC lune_options fmt::fmt glm::glm)
     target_precompile_headers(${name}_objects PRIVATE ${LUNE_COMMON_HEADERS})
+    lune_group_by_folder(${name}_objects)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${name}_objects
         "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,[.]gch$>")
