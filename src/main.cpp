@@ -4,6 +4,7 @@
 #include "build_settings.h"
 #include "platform/host/host.h"
 #include "platform/window/desktop.h"
+#include "platform/window/fatal_error.h"
 
 int main(int argc, char** argv) try {
     std::string dataFolder;

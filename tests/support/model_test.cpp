@@ -1,8 +1,5 @@
 #include "support/model_test.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "build_settings.h"
 #include "core/bridge/sdk_helper.h"
 #include "core/config/game_config_helper.h"
@@ -25,9 +22,8 @@ Task Capture(Task task, std::exception_ptr* error) {
 
 }  // namespace
 
-ModelTest::ModelTest() : mFolder(std::filesystem::temp_directory_path() / "letterlune-test-XXXXXX") {
-    if (!mkdtemp(mFolder.data())) throw Error("Cannot make " + mFolder);
-    Application::SetDataFolder(mFolder);
+ModelTest::ModelTest() {
+    Application::SetDataFolder(mFolder.Path());
 
     WallClock::SetZone("UTC");
     SetNow({2027, 3, 1, 10});
@@ -40,7 +36,6 @@ ModelTest::ModelTest() : mFolder(std::filesystem::temp_directory_path() / "lette
 
 ModelTest::~ModelTest() {
     WallClock::Replace({});
-    std::filesystem::remove_all(mFolder);
 }
 
 void ModelTest::Finish(Task task) {

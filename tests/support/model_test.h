@@ -11,6 +11,7 @@
 #include "engine/base/error.h"
 #include "support/expected_error.h"
 #include "support/frames.h"
+#include "support/temp_folder.h"
 
 namespace lune {
 
@@ -46,7 +47,7 @@ protected:
     static std::string Saved(std::string_view key);
 
 private:
-    std::string mFolder;
+    TempFolder mFolder;
     std::int64_t mNow = 0;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNoAdToShow = 1;
 
-void Record(std::string_view method, const std::vector<std::string>& args = {}) {
+void RecordAdCall(std::string_view method, const std::vector<std::string>& args = {}) {
     CallLog::Record("Ads", method, args);
 }
 
@@ -33,13 +33,13 @@ AdClient& AdClient::Inst() {
 }
 
 void AdClient::ValidateIntegration() {
-    Record("ValidateIntegration");
+    RecordAdCall("ValidateIntegration");
 }
 
 void AdClient::Init(const std::string& appKey, const std::vector<std::string>& formats) {
     std::vector<std::string> args{appKey};
     args.insert(args.end(), formats.begin(), formats.end());
-    Record("Init", args);
+    RecordAdCall("Init", args);
     mFormats = formats;
     AnnounceAvailability();
 }
@@ -49,7 +49,7 @@ bool AdClient::IsRewardedVideoAvailable() const {
 }
 
 void AdClient::ShowRewardedVideo() {
-    Record("ShowRewardedVideo");
+    RecordAdCall("ShowRewardedVideo");
     if (!IsRewardedVideoAvailable()) {
         NotifyLater(onRewardedVideoShowFailed, kNoAdToShow, std::string("No video is available"));
         return;
@@ -63,7 +63,7 @@ void AdClient::ShowRewardedVideo() {
 }
 
 void AdClient::LoadInterstitial() {
-    Record("LoadInterstitial");
+    RecordAdCall("LoadInterstitial");
     mInterstitial = std::max(mInterstitial, Load::Requested);
     FinishLoadsLater();
 }
@@ -73,7 +73,7 @@ bool AdClient::IsInterstitialReady() const {
 }
 
 void AdClient::ShowInterstitial() {
-    Record("ShowInterstitial");
+    RecordAdCall("ShowInterstitial");
     if (IsInterstitialReady()) {
         mInterstitial = Load::None;
         Overlay::Inst().Show(SheetKind::Interstitial, {}, [this](bool) { NotifyLater(onInterstitialClosed); });
@@ -81,8 +81,8 @@ void AdClient::ShowInterstitial() {
 }
 
 void AdClient::LoadBanner(BannerSize size, BannerPosition position) {
-    Record("LoadBanner",
-           {size == BannerSize::Smart ? "smart" : "standard", position == BannerPosition::Top ? "top" : "bottom"});
+    RecordAdCall("LoadBanner", {size == BannerSize::Smart ? "smart" : "standard",
+                                position == BannerPosition::Top ? "top" : "bottom"});
     mBanner = Load::Requested;
     mBannerWanted = true;
     mBannerPosition = position;
@@ -90,13 +90,13 @@ void AdClient::LoadBanner(BannerSize size, BannerPosition position) {
 }
 
 void AdClient::DisplayBanner() {
-    Record("DisplayBanner");
+    RecordAdCall("DisplayBanner");
     mBannerWanted = true;
     UpdateBanner();
 }
 
 void AdClient::HideBanner() {
-    Record("HideBanner");
+    RecordAdCall("HideBanner");
     mBannerWanted = false;
     UpdateBanner();
 }

@@ -1,9 +1,7 @@
 #include "platform/window/desktop.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -120,18 +118,6 @@ void RunOnDesktop(const std::string& dataFolder) {
     MainLoop(host, window).Run();
     host.Shutdown();
     if (Application::Failure()) throw Error(*Application::Failure());
-}
-
-void ShowFatalError(const std::string& message) {
-    fmt::print(stderr, "letterlune: {}\n", message);
-    // A process of its own shows the box, so that whoever started the game gets its status without waiting for a click.
-    if (fork() != 0) return;
-    const int nowhere = open("/dev/null", O_RDWR);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
-    closefrom(STDERR_FILENO + 1);
-    std::signal(SIGHUP, SIG_IGN);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Letterlune", message.c_str(), nullptr);
-    _exit(EXIT_FAILURE);
 }
 
 }  // namespace lune

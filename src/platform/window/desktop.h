@@ -7,7 +7,4 @@ namespace lune {
 /// Plays the game in a window until it quits. Throws, with a message for the player, when it cannot start or go on.
 void RunOnDesktop(const std::string& dataFolder);
 
-/// Says why the program ends: on standard error, and in a message box when there is a display.
-void ShowFatalError(const std::string& message);
-
 }  // namespace lune

@@ -54,6 +54,12 @@ ArgList ReadArgList(Arguments& args) {
     return list;
 }
 
+/// A board pops in from nothing, and until then there is nothing of it to look at.
+void LetAppear(Session& session, const std::string& name) {
+    constexpr float kLongestDelay = 0.5f;
+    session.TryRunUntil([&] { return !Boards().IsOpen(name) || IsVisible(*FindNode(name)); }, kLongestDelay);
+}
+
 Lines List(Session& /*session*/, Arguments& /*args*/) {
     return {Join(OpenBoardNames(), " ")};
 }
@@ -70,6 +76,7 @@ Lines Await(Session& session, Arguments& args) {
         return Boards().IsOpen(name) && Boards().IsUIInputEnabled();
     };
     if (!session.TryRunUntil(ready, Session::kLongWait)) GiveUpOn(name);
+    LetAppear(session, name);
     return {};
 }
 
@@ -83,6 +90,7 @@ Lines Open(Session& session, Arguments& args) {
     const std::string name = ReadBoard(session, args);
     Boards().OpenUI(name, ReadArgList(args));
     session.Settle();
+    LetAppear(session, name);
     return {};
 }
 
@@ -153,7 +161,7 @@ Lines AutoTest(Session& /*session*/, Arguments& args) {
     return {};
 }
 
-const CommandGroup kGroup{
+const CommandGroup kBoardCommands{
     {"boards", "the open boards, bottom to top", List},
     {"top", "the topmost board, the toast aside", Top},
     {"await BOARD", "runs on until it is open and input is on", Await},

@@ -115,7 +115,7 @@ Lines Help(Session& /*session*/, Arguments& /*args*/) {
     return lines;
 }
 
-const CommandGroup kGroup{
+const CommandGroup kCheckCommands{
     {"expect QUERY OP TEXT", "fails unless it holds; OP is = != < <= > >=, or ~ !~ with a pattern", Expect},
     {"until QUERY OP TEXT", "runs on until it holds", Until},
     {"last", "again, the result of the query last expected of", Last},

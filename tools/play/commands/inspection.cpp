@@ -70,7 +70,7 @@ Lines Shot(Session& session, Arguments& args) {
     return {};
 }
 
-const CommandGroup kGroup{
+const CommandGroup kInspectionCommands{
     {"get KEY", "the stored value, or <absent>", Get},
     {"set KEY VALUE", "stores a value; before start, to begin from a given save", Set},
     {"text NODE", "its label's text or its picture's name", Text},

@@ -82,13 +82,13 @@ Lines Seed(Session& /*session*/, Arguments& args) {
     return {};
 }
 
-Lines ScreenSize(Session& session, Arguments& args) {
+Lines ChooseScreen(Session& session, Arguments& args) {
     if (session.HasStarted()) throw CommandError("the screen is fixed once the game has started");
     SetScreenSize(args.Word());
     return {};
 }
 
-const CommandGroup kGroup{
+const CommandGroup kLifeCycleCommands{
     {"start", "boots, and runs until the loading board is gone", Start},
     {"restart [killed] [stopped]", "quits, or is killed, and starts afresh on the same data and clock", Restart},
     {"quit", "quits the game and ends the run", Quit},
@@ -103,7 +103,7 @@ const CommandGroup kGroup{
     {"clock [+1d|-3h|+5m|+30s|2027-03-02T00:30:00]", "moves the wall clock only, or reads it", Clock},
     {"timezone TZ", "changes the zone, such as EST5EDT; the moment stays", TimeZone},
     {"seed N", "seeds the random source", Seed},
-    {"screen WxH", "before start: sets the logical screen", ScreenSize},
+    {"screen WxH", "before start: sets the logical screen", ChooseScreen},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ Lines Calls(Session& /*session*/, Arguments& /*args*/) {
     return CallLog::Take();
 }
 
-const CommandGroup kGroup{
+const CommandGroup kPlatformCommands{
     {"purchase CODE", "answers the billing sheet: 0 bought, 1 error, 2 cancelled, 3 owned", Purchase},
     {"ad finish|skip", "ends the open ad", Ad},
     {"ads on|off", "makes ads ready or not", Ads},

@@ -81,7 +81,7 @@ Lines Key(Session& session, Arguments& args) {
     return {};
 }
 
-const CommandGroup kGroup{
+const CommandGroup kPointerCommands{
     {"tap NODE", "taps it, and runs on until the click has been handled", Tap},
     {"drag NODE DX DY SECONDS", "drags from it, in UI units", Drag},
     {"dragto NODE NODE SECONDS", "drags from one node to another", DragTo},
