@@ -6,6 +6,7 @@ set(LETTERLUNE_DATABASE "letterlune.db" CACHE STRING "File name of the save")
 set(LETTERLUNE_REPORT_SERVER "http://127.0.0.1:8787" CACHE STRING "Address of the report server")
 
 set(LETTERLUNE_STORE_LINK "https://example.com/letterlune" CACHE STRING "Link to the game's store page")
+set(LETTERLUNE_PRIVACY_LINK "https://example.com/letterlune/privacy" CACHE STRING "Link to the privacy policy")
 set(LETTERLUNE_SUPPORT_MAIL "support@example.com" CACHE STRING "Where the player's mail to us goes")
 set(LETTERLUNE_ANALYTICS_KEY "1e77e2105e00000000000001" CACHE STRING "Analytics app key: 24 hexadecimal digits")
 set(LETTERLUNE_AD_APP_KEY "5e1e7e00" CACHE STRING "App key of the ad network: eight hexadecimal digits")

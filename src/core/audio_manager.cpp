@@ -4,6 +4,7 @@
 #include "core/storage/def_sync_data.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "ui/settings/volume_def.h"
 
 namespace lune {
 
@@ -64,11 +65,11 @@ void QZVAudioManager::SetSoundVolume(float volume) {
 }
 
 float QZVAudioManager::ReadBGMVolume() const {
-    return Store().getFloatDataByKey(BGM_VOLUME_KEY, kOnVolume);
+    return Store().getFloatDataByKey(BGM_VOLUME_KEY, QZVVolumeDef::DEFUALT_BGM_VOLUME);
 }
 
 float QZVAudioManager::ReadSoundVolume() const {
-    return Store().getFloatDataByKey(SOUND_VOLUME_KEY, kOnVolume);
+    return Store().getFloatDataByKey(SOUND_VOLUME_KEY, QZVVolumeDef::DEFUALT_SOUND_VOLUME);
 }
 
 void QZVAudioManager::SaveBGMVolume(float volume) {

@@ -14,9 +14,6 @@ class QZVAudioManager : public QZVMono, public QZVIModule {
     REFLECTED(QZVAudioManager, QZVMono);
 
 public:
-    /// The volume of music or sound that is switched on.
-    static constexpr float kOnVolume = 0.6f;
-
     static QZVAudioManager& Inst();
 
     Task OnInit() override;
