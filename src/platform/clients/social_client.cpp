@@ -8,7 +8,8 @@
 namespace lune {
 namespace {
 
-void Record(std::string_view method, std::vector<std::string> args = {}, const SocialClient::Parameters& named = {}) {
+void RecordSocialCall(std::string_view method, std::vector<std::string> args = {},
+                      const SocialClient::Parameters& named = {}) {
     for (const auto& [key, value] : named) {
         args.push_back(fmt::format("{}={}", key, value));
     }
@@ -29,7 +30,7 @@ SocialClient& SocialClient::Inst() {
 }
 
 void SocialClient::Init(std::function<void()> onComplete, const std::function<void(bool)>& /*onGameShown*/) {
-    Record("Init");
+    RecordSocialCall("Init");
     AnswerLater([this, onComplete = std::move(onComplete)] {
         mInitialized = true;
         if (onComplete) {
@@ -39,30 +40,30 @@ void SocialClient::Init(std::function<void()> onComplete, const std::function<vo
 }
 
 void SocialClient::ActivateApp() {
-    Record("ActivateApp");
+    RecordSocialCall("ActivateApp");
 }
 
 void SocialClient::FetchDeferredAppLink(ResultHandler onResult) {
-    Record("FetchDeferredAppLink");
+    RecordSocialCall("FetchDeferredAppLink");
     SocialResult result;
     result.targetUrl = mDeferredAppLink;
     Answer(std::move(onResult), std::move(result));
 }
 
 void SocialClient::LogInWithReadPermissions(const std::vector<std::string>& permissions, ResultHandler onResult) {
-    Record("LogInWithReadPermissions", permissions);
+    RecordSocialCall("LogInWithReadPermissions", permissions);
     SocialResult result;
     result.cancelled = true;
     Answer(std::move(onResult), std::move(result));
 }
 
 void SocialClient::LogOut() {
-    Record("LogOut");
+    RecordSocialCall("LogOut");
     mAccessToken.clear();
 }
 
 void SocialClient::GraphGet(const std::string& path, ResultHandler onResult) {
-    Record("GraphGet", {path});
+    RecordSocialCall("GraphGet", {path});
     SocialResult result;
     result.error = "Not logged in";
     Answer(std::move(onResult), std::move(result));
@@ -73,11 +74,11 @@ void SocialClient::LogAppEvent(const std::string& name, std::optional<float> val
     if (value) {
         args.push_back(fmt::to_string(*value));
     }
-    Record("LogAppEvent", std::move(args), parameters);
+    RecordSocialCall("LogAppEvent", std::move(args), parameters);
 }
 
 void SocialClient::LogPurchase(float amount, const std::string& currency, const Parameters& parameters) {
-    Record("LogPurchase", {fmt::to_string(amount), currency}, parameters);
+    RecordSocialCall("LogPurchase", {fmt::to_string(amount), currency}, parameters);
 }
 
 }  // namespace lune
