@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "engine/app/application.h"
+#include "engine/assets/assets.h"
 #include "engine/base/error.h"
+#include "engine/render/image.h"
 
 namespace lune {
 namespace {
@@ -29,6 +31,20 @@ glm::ivec2 FittedWindowSize() {
     return glm::round(ScreenSize() * std::min(room.x, room.y));
 }
 
+void SetIcon(SDL_Window* window) {
+    constexpr std::string_view kIcon = "Textures/AppIcon.png";
+    if (!Assets::Exists(kIcon)) return;
+    const Image icon = Image::LoadPng(Assets::PathOf(kIcon));
+    std::vector<Rgba> topDown;
+    for (auto rowEnd = icon.pixels.end(); rowEnd != icon.pixels.begin(); rowEnd -= icon.width) {
+        topDown.insert(topDown.end(), rowEnd - icon.width, rowEnd);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32,
+                                                              icon.width * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Window* OpenWindow(GlWindow::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -42,6 +58,7 @@ SDL_Window* OpenWindow(GlWindow::Mode mode) {
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) throw NoGlError();
     SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
+    if (mode == GlWindow::Mode::OnDisplay) SetIcon(window);
     return window;
 }
 
