@@ -15,6 +15,7 @@ enum class FB_EVENT_LIST {
     FBEL_UnlockVipLevel1_6_0 = 8,
     FBEL_UnlockVipLevel2_6_1 = 9,
     FBEL_UnlockVipLevel3_6_2 = 10,
+    FBEL_PassLevel = 14,
 };
 
 /// The game's one door to the platform plug-in and to the ad, analytics and social clients. It sits on the entry

@@ -11,7 +11,7 @@
 namespace lune {
 
 /// Everything that must be equal for triangles to share a draw call.
-struct DrawState {
+struct BatchState {
     Texture* texture = nullptr;
     std::uint64_t textureRevision = 0;
     Shader shader = Shader::Plain;
@@ -20,12 +20,12 @@ struct DrawState {
     Material::Parameters parameters{};
     Affine pixelToLocal;
 
-    bool operator==(const DrawState&) const = default;
+    bool operator==(const BatchState&) const = default;
 };
 
 /// A run of triangles drawn at once.
 struct DrawCall {
-    DrawState state;
+    BatchState state;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     int cameraDepth = 0;

@@ -55,9 +55,9 @@ public:
         Upload(GL_ARRAY_BUFFER, list.vertices);
         Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
 
-        const DrawState* last = nullptr;
+        const BatchState* last = nullptr;
         for (const DrawCall& call : list.calls) {
-            const DrawState& state = call.state;
+            const BatchState& state = call.state;
             if (!last || last->shader != state.shader || state.shader != Shader::Plain) {
                 mPrograms.Use(state, Vec2(list.width, list.height));
             }

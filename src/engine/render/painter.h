@@ -69,7 +69,7 @@ private:
 
     DrawList& mList;
     Placement mPlacement;
-    DrawState mState;
+    BatchState mState;
     Blend mBlend = Blend::Normal;
     bool mCanJoin = false;
     bool mStateChanged = true;

@@ -210,7 +210,7 @@ private:
     void FindTiles();
     void RestoreTiles();
     Task CoShuffle(int levelId);
-    static void LetterSelected(const Ref<Node>& tile);
+    void LetterSelected(const Ref<Node>& tile);
     static void LetterReleased(const Ref<Node>& tile);
     void WordRepeat();
     void WordError();

@@ -45,7 +45,7 @@ private:
     Task CoPlayEffect(int count);
     Task CoPlayLightEffect();
 
-    const Kind& mKind;
+    Kind mKind;
     Ref<Node> mLevelModeObj;
     Ref<Node> mCounter;
     Ref<Node> mCounterLabel;

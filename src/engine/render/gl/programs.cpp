@@ -80,7 +80,7 @@ GlPrograms::~GlPrograms() {
     for (const Program& program : mPrograms) mGl.DeleteProgram(program.handle);
 }
 
-void GlPrograms::Use(const DrawState& state, Vec2 pictureSize) {
+void GlPrograms::Use(const BatchState& state, Vec2 pictureSize) {
     const Program& program = Get(state.shader);
     mGl.UseProgram(program.handle);
     mGl.Uniform2f(program.pictureSize, pictureSize.x, pictureSize.y);

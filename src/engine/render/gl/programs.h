@@ -20,7 +20,7 @@ public:
     GlPrograms& operator=(const GlPrograms&) = delete;
 
     /// Makes the state's shader current, with its parameters, for a picture of the given size in pixels.
-    void Use(const DrawState& state, Vec2 pictureSize);
+    void Use(const BatchState& state, Vec2 pictureSize);
 
 private:
     struct Program {
