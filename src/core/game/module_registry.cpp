@@ -23,6 +23,7 @@
 #include "levels/catalogue/level_model.h"
 #include "levels/play/game_time_model.h"
 #include "levels/play/level_manager.h"
+#include "modes/find/find_mode_model.h"
 #include "modes/little_game_model.h"
 #include "services/abtest/ab_test_model.h"
 #include "services/ads/ads_manager.h"
@@ -90,6 +91,7 @@ std::vector<QZVIModule*> GameModules() {
         &QZVQuestModel::Inst(),
         &QZVAutoTestModel::Inst(),
         &QZVLittleGameModel::Inst(),
+        &QZVFindModeModel::Inst(),
         &QZVStoreBannerModel::Inst(),
         &QZVGameAdsVideoModel::Inst(),
         &IronSourceAds::Inst(),
