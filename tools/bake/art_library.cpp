@@ -13,7 +13,7 @@ constexpr const char* kCommonAtlas = "common";
 constexpr int kMaxPixels = 4000;
 
 /// Change this when the same SVG would be drawn differently, to outdate every cached picture.
-constexpr int kDrawingRevision = 1;
+constexpr int kDrawingRevision = 2;
 
 void IndexIds(pugi::xml_node element, std::multimap<std::string, pugi::xml_node>& index) {
     if (const pugi::xml_attribute id = element.attribute("id")) index.emplace(id.value(), element);

@@ -32,7 +32,7 @@ Image EmojiFont::Draw(const std::string& characters) {
     for (int y = 0; y < height; ++y) {
         const auto* row = static_cast<const Pixel*>(glyph->pixels) + y * glyph->pitch / 4;
         for (int x = 0; x < std::min(glyph->w, kSide); ++x) {
-            image.At(x, y + (kSide - height) / 2) = row[x];
+            image.At(x, y + (kSide - height) / 2) = Unpremultiply(row[x]);
             hasInk |= row[x].alpha != 0;
         }
     }

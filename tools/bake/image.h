@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@ namespace lune::bake {
 struct Pixel {
     uint8_t red = 0, green = 0, blue = 0, alpha = 0;
 };
+
+/// For what cairo and the emoji font draw, whose colours are multiplied by their alpha.
+inline Pixel Unpremultiply(Pixel pixel) {
+    if (pixel.alpha == 0) return {};
+    const auto straight = [&](int channel) {
+        return static_cast<uint8_t>(std::min(255, (channel * 255 + pixel.alpha / 2) / pixel.alpha));
+    };
+    return {straight(pixel.red), straight(pixel.green), straight(pixel.blue), pixel.alpha};
+}
 
 /// A rectangle of pixels, top row first.
 class Image {

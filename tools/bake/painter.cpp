@@ -17,13 +17,9 @@ auto Own(Object* object, Release release) {
     throw Fault("{}", owned ? owned->message : "cannot be drawn");
 }
 
-Pixel Unpremultiply(uint32_t argb) {
-    const uint32_t alpha = argb >> 24;
-    if (alpha == 0) return {};
-    const auto channel = [&](int shift) {
-        return static_cast<uint8_t>(std::min(255U, ((argb >> shift & 255) * 255 + alpha / 2) / alpha));
-    };
-    return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
+Pixel FromCairo(uint32_t argb) {
+    const auto channel = [&](int shift) { return static_cast<uint8_t>(argb >> shift); };
+    return Unpremultiply({channel(16), channel(8), channel(0), channel(24)});
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ Image DrawSvg(const std::string& svg, int width, int height) {
     const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));
     const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) image.At(x, y) = Unpremultiply(pixels[y * stride + x]);
+        for (int x = 0; x < width; ++x) image.At(x, y) = FromCairo(pixels[y * stride + x]);
     }
     return image;
 }

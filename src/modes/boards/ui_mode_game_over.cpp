@@ -28,6 +28,7 @@ REGISTER_CLASS(QZVUIModeGameOver) {
     METHOD(OnCloseBtnClick);
     METHOD(OnRestartBtnClick);
     METHOD(OnAdsBtnClick);
+    METHOD(OnRewardadsSuccess);
 }
 
 void QZVUIModeGameOver::OnOpen(const ArgList& args) {

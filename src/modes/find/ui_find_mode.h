@@ -18,6 +18,8 @@ class QZVUIFindMode : public QZVUIModeBase {
 public:
     void OnPauseBtnClick() { Pause(); }
     void OnWordClick(const Ref<WordItem>& item);
+    /// False while a tap is being answered, and once the play is over.
+    bool CanClickWord() const { return mCanClickWord; }
 
 protected:
     void OnInit() override;
