@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "core/audio_manager.h"
+#include "economy/diamond_flight.h"
 #include "engine/base/text.h"
 #include "engine/reflect/class_info.h"
 #include "engine/widgets/label.h"
-#include "levels/screen/ui_level.h"
-#include "ui/framework/ui_manager.h"
 #include "ui/widgets/comm_animation.h"
 
 namespace lune {
@@ -17,9 +16,6 @@ constexpr std::string_view kDiamondMarker = "[diamond]";
 constexpr float kIconOffset = 60;
 constexpr float kOnlyLineY = -130;
 constexpr float kFirstOfTwoLinesY = -110;
-
-constexpr float kFlightSeconds = 0.7f;
-constexpr Vec3 kFlightBend{300, -350, 0};
 
 }  // namespace
 
@@ -93,10 +89,8 @@ void QZVUIRechargeDiamond::OnOkBtnClick() {
 
 Task QZVUIRechargeDiamond::CoClose() {
     mCanClick = false;
-    if (mReward > 0 && IsOpen<QZVUILevel>()) {
-        const Vec3 counter = Boards().GetUI<QZVUILevel>()->GetDiamondPosition();
-        co_await QZVCommAnimation::CollectEffect2(mFlyDiamond, Owner().Position(), counter, kFlightSeconds,
-                                                  kFlightBend);
+    if (mReward > 0 && IsOpen("Level")) {
+        co_await kSweepingFlight.CoToLevelCounter(mFlyDiamond, Owner().Position());
         QZVAudioManager::Inst().PlaySound("Diamond");
     }
     if (const Callback callback = std::exchange(mCloseCallBack, {})) callback();
