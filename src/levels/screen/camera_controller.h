@@ -12,6 +12,9 @@ class QZVCameraController : public QZVMono {
     REFLECTED(QZVCameraController, QZVMono);
 
 public:
+    /// The camera size at which a backdrop just fills the screen.
+    static float SizeToShow(const UIRoot& root, Vec2 bgSize);
+
     /// Zooms out as far as a backdrop of this size still fills the screen, keeping the bottom edge in place.
     void LevelCameraAni(float bgSize_x, float bgSize_y);
     void MoveCamera(Vec3 from, Vec3 to, float duration);

@@ -65,7 +65,6 @@ public:
 private:
     /// A child at the table: two skeletons that always play a pair of animations.
     struct Child {
-        Ref<Node> node;
         Ref<Skeleton> upper, lower;
         TaskHandle mood;
 

@@ -68,10 +68,10 @@ public:
     void OnQuestBtnClick();
     void OnSkipBtnClick();
     void OnDressBtnClick();
-    void OnBonusBtnClick();
-    void OnVipBtnClick();
-    void OnMoreLuckBtnClick();
-    void OnTestBtnClick();
+    void OnBonusBtnClick() { Open("PremiumScene"); }
+    void OnVipBtnClick() { Open("Vip"); }
+    void OnMoreLuckBtnClick() { Open("MoreLuck"); }
+    void OnTestBtnClick() { Open("Test"); }
 
     // Mail and friends have no button on this platform.
     void OnMailBtnClick() {}
@@ -128,21 +128,23 @@ private:
     void OnPressHome();
     void OnGetFocusEvent() { mIsGameFocus = true; }
     void OnFacebookLogin(bool isSuccess);
+    bool IsDressGuide() const;
 
     void BindButtons();
     void UnbindButtons();
-    void OnWatchAdsBtnClick(Ref<Node> button);
-    void OnGiftBtnClick(Ref<Node> button);
-    void OnHintDiscountBtnClick(Ref<Node> button);
+    void OnWatchAdsBtnClick() { Open("WatchAds"); }
+    void OnGiftBtnClick();
+    void OnHintDiscountBtnClick();
     void OnPremiumItemUpdate();
     void OnHidePickButton();
+    static void EnableButton(const Ref<Node>& button, bool isEnable);
     void RepositionButtons();
-    bool IsDressGuide() const;
+    void ForgetPrices();
 
     void FindOffers();
     void UpdateAdsBtn();
     void OnUpdateRewardVideoStatus();
-    void OnRechargeSuccess(std::string productId, int diamond);
+    void OnRechargeSuccess();
     void TryStartHintDisTimer();
     void HintLeftTimeCountDown();
     void UpdateVipInfo();
@@ -166,6 +168,7 @@ private:
     bool mIsGameFocus = true;
     Ref<QZVLevelBase> mLevelLogic;
     Ref<DiamondNode> mDiamondNodeCtrl;
+    Ref<Label> mTitleLabel;
 
     Ref<HintButton> mHintBtnCtrl;
     Ref<PickupButton> mPickBtnCtrl;
