@@ -5,6 +5,7 @@
 #include "core/helper.h"
 #include "core/tools.h"
 #include "engine/assets/templates.h"
+#include "engine/base/text.h"
 #include "engine/widgets/controls/layout.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -16,6 +17,7 @@ namespace lune {
 namespace {
 
 constexpr int kMostWordsInTwoColumns = 4;
+constexpr std::string_view kInstruction = "select ## words exits in the image.";
 
 const std::string& RandomWordOf(const WordGroupData& group) {
     std::vector<int> weights = QZVFindModeModel::Inst().GetGroupWordWeightList();
@@ -80,7 +82,7 @@ void QZVUIFindMode::ChooseWords() {
     // With too few buttons the decoys go first, and only then right words.
     mShowWordList.resize(std::min(mShowWordList.size(), mWordItemList.size()));
     mShowRightWordNum = std::min(rightNum, static_cast<int>(mWordItemList.size()));
-    mDescription->SetText("select " + std::to_string(rightNum) + " words exits in the image.");
+    mDescription->SetText(ReplaceAll(kInstruction, "##", std::to_string(rightNum)));
 }
 
 void QZVUIFindMode::ShowAnswerWord() {
