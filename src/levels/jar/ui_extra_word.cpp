@@ -9,6 +9,7 @@
 #include "core/event.h"
 #include "core/player_data.h"
 #include "core/storage/transaction.h"
+#include "economy/diamond_flight.h"
 #include "engine/widgets/controls/progress_bar.h"
 #include "engine/widgets/label.h"
 #include "levels/catalogue/level_model.h"
@@ -20,8 +21,7 @@ namespace lune {
 namespace {
 
 constexpr const char* kInvitation = "Come and play this free word game of the tibbo theme!Challenge your vocabulary!";
-constexpr float kPayoutSeconds = 1;
-constexpr Vec3 kPayoutBend{100, -100, 0};
+constexpr DiamondFlight kPayoutFlight{1, {100, -100, 0}};
 
 }  // namespace
 
@@ -125,10 +125,8 @@ void QZVUIExtraWord::EmptyJar() {
 void QZVUIExtraWord::OnReceivedExtraWordReward() {
     const QZVLevelModel& levels = QZVLevelModel::Inst();
     const int diamonds = levels.mExtraWordDiamond + (mIsShareSuccess ? levels.mExtraWordShareDiamond : 0);
-    const Ref<Node> diamond = QZVGetChild("Board/LabelNext/Sprite");
-    QZVCommAnimation::CollectEffect(diamond, diamond->Position(), Boards().GetUI<QZVUILevel>()->GetDiamondPosition(),
-                                    kPayoutSeconds, kPayoutBend,
-                                    [diamonds] { QZVPlayerData::Inst().AnnounceCredit(diamonds); });
+    kPayoutFlight.ToLevelCounter(QZVGetChild("Board/LabelNext/Sprite"),
+                                 [diamonds] { QZVPlayerData::Inst().AnnounceCredit(diamonds); });
     updateProgress();
     updateBtnVisible();
 }
