@@ -93,7 +93,7 @@ bool TakesTouches(const Node& node) {
 
 std::optional<std::string> CaptionOf(const Node& node) {
     if (const Ref<Label> label = node.Get<Label>()) return ReplaceAll(label->Text(), "\n", "\\n");
-    if (const Ref<Sprite> sprite = node.Get<Sprite>()) return sprite->SpriteName();
+    if (const Ref<Sprite> sprite = node.Get<Sprite>()) return sprite->IsEnabled() ? sprite->SpriteName() : "";
     const Ref<TextureWidget> picture = node.Get<TextureWidget>();
     if (picture && picture->GetTexture()) return picture->GetTexture()->Name();
     return {};

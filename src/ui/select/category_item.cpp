@@ -7,15 +7,16 @@
 #include "engine/animation/skeleton.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/screen/color_def.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/widgets/sprite_shader.h"
 
 namespace lune {
 namespace {
 
 constexpr float kRestBetweenAnimations = 0.1f;
+constexpr float kLockedPictureAlpha = 0.55f;
 /// A catalogue with more chapters than pictures begins them again.
 constexpr int kChapterPictures = 54;
 
@@ -65,7 +66,7 @@ void CategoryItem::Show(int categoryId, bool isOpen, bool isFinished) {
     mDescLabel->SetColor(ink);
     mPlayBtn->SetInteractive(isOpen);
     mLockNode->SetActive(!isOpen);
-    isOpen ? mPicture->SetNormal() : mPicture->SetGray();
+    mPicture->SetAlpha(isOpen ? 1 : kLockedPictureAlpha);
 }
 
 void CategoryItem::_ShowBaseInfo(int categoryId) {

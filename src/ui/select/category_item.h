@@ -6,8 +6,8 @@ namespace lune {
 
 class Button;
 class Label;
-class QZVSpriteShader;
 class Skeleton;
+class Sprite;
 
 /// One row of the chapter list.
 class CategoryItem : public QZVMono {
@@ -35,7 +35,7 @@ private:
     Ref<Label> mCookPointLabel;
     Ref<Label> mNameLabel;
     Ref<Label> mDescLabel;
-    Ref<QZVSpriteShader> mPicture;
+    Ref<Sprite> mPicture;
     Ref<Node> mLockNode;
     Ref<Node> mHeartNode;
     Ref<Node> mMedalNode;
