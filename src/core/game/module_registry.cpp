@@ -23,6 +23,7 @@
 #include "levels/catalogue/level_model.h"
 #include "levels/play/game_time_model.h"
 #include "levels/play/level_manager.h"
+#include "modes/escape/escape_mode_model.h"
 #include "modes/find/find_mode_model.h"
 #include "modes/little_game_model.h"
 #include "services/abtest/ab_test_model.h"
@@ -92,6 +93,7 @@ std::vector<QZVIModule*> GameModules() {
         &QZVAutoTestModel::Inst(),
         &QZVLittleGameModel::Inst(),
         &QZVFindModeModel::Inst(),
+        &QZVEscapeModeModel::Inst(),
         &QZVStoreBannerModel::Inst(),
         &QZVGameAdsVideoModel::Inst(),
         &IronSourceAds::Inst(),

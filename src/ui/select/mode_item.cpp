@@ -5,6 +5,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_widget.h"
 #include "levels/catalogue/level_model.h"
+#include "modes/escape/escape_mode_model.h"
+#include "modes/escape/ui_escape_mode.h"
 #include "modes/little_game_model.h"
 #include "ui/select/ui_select_mode.h"
 
@@ -71,6 +73,12 @@ void ModeItem::Refresh() {
 void ModeItem::OnItemClick() {
     if (!mModeCtrl || !IsUnlock() || !HasEntriesLeft()) return;
     mModeCtrl->Close();
+
+    const QZVEscapeModeModel& riddles = QZVEscapeModeModel::Inst();
+    if (mType == ModeType::eEscapeMode && riddles.GetLevelCount() < riddles.ReadEscapeLevel()) {
+        QZVUIEscapeMode::AnnounceAllSolved();
+        return;
+    }
 
     const char* board = BoardOfMode(mType);
     if (!board) return;

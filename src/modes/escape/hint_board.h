@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/mono.h"
+
+namespace lune {
+
+class Grid;
+class HintItem;
+class Sprite;
+class Widget;
+
+/// The panel of the escape board that shows a riddle's hint under a row of thinking dots.
+class HintBoard : public QZVMono {
+    REFLECTED(HintBoard, QZVMono);
+
+public:
+    /// From now on it appears on UIShowHintBoard.
+    void Setup();
+    void Init(std::vector<std::string> hintList);
+    void Clear();
+
+    /// Stays hidden for a riddle without hints.
+    void Appear();
+    void Disappear() { Owner().SetActive(false); }
+    void OnCloseBtnClick() { Disappear(); }
+
+private:
+    void ShowBoard();
+    void PlayBrainAnimation();
+    void StopBrainAnimation();
+    Task CoPlayBrainAnimation();
+
+    Ref<Widget> mBgSprite;
+    std::vector<Ref<HintItem>> mHintItemList;
+    std::vector<Ref<Sprite>> mBrainDotList;
+    Ref<Grid> mItemLayout;
+    int mAlreadyHintCount = 0;
+    std::vector<std::string> mHintList;
+};
+
+}  // namespace lune

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/mono.h"
+
+namespace lune {
+
+class Label;
+
+/// Something in a room that a touch opens and the next one shuts. On its own it only shows its mask, and whatever lies
+/// on that. While it is open, neither another such clue nor the keyboard opens.
+class Clue : public QZVMono {
+    REFLECTED(Clue, QZVMono);
+
+public:
+    virtual void Init(int id, int index);
+    virtual void OnClueClick();
+
+protected:
+    virtual void Enter();
+    virtual void Exit() { mMaskNode->SetActive(false); }
+
+    /// Puts this clue's part of the riddle's clue text on the label, if there is a label.
+    void ShowText(const Ref<Label>& label) const;
+    /// The world position of `showNode`, or without one a little above the parent.
+    Vec3 ZoomPoint(const Ref<Node>& showNode) const;
+
+    /// Both hold input off while they run. The position is in the world.
+    static Task CoZoomIn(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale);
+    static Task CoZoonOut(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale);
+
+    static constexpr float kZoomSeconds = 0.3f;
+
+    Ref<Node> mMaskNode;
+    bool mCanEnter = true;
+    int mUniqueId = 0;
+    int mClueIndex = 0;
+};
+
+}  // namespace lune
