@@ -5,6 +5,7 @@
 #include "core/config/app_model.h"
 #include "core/config/game_config_helper.h"
 #include "core/config/path.h"
+#include "core/config/word_hole_config_helper.h"
 #include "core/game/auto_test_model.h"
 #include "core/game/date_model.h"
 #include "core/game/init.h"
@@ -25,7 +26,9 @@
 #include "levels/play/level_manager.h"
 #include "modes/escape/escape_mode_model.h"
 #include "modes/find/find_mode_model.h"
+#include "modes/hole/word_hole_model.h"
 #include "modes/little_game_model.h"
+#include "modes/roadclean/road_clean_model.h"
 #include "services/abtest/ab_test_model.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_model.h"
@@ -93,6 +96,9 @@ std::vector<QZVIModule*> GameModules() {
         &QZVAutoTestModel::Inst(),
         &QZVLittleGameModel::Inst(),
         &QZVFindModeModel::Inst(),
+        &WordHoleConfigHelper::Inst(),
+        &QZVWordHoleModel::Inst(),
+        &QZVRoadCleanModel::Inst(),
         &QZVEscapeModeModel::Inst(),
         &QZVStoreBannerModel::Inst(),
         &QZVGameAdsVideoModel::Inst(),
