@@ -1,6 +1,5 @@
 #include "levels/hints/drop_animation.h"
 
-#include "core/helper.h"
 #include "economy/store/recharge_model.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/scope_exit.h"
@@ -9,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "levels/screen/flight.h"
 #include "levels/screen/ui_level.h"
 #include "ui/framework/ui_manager.h"
 
@@ -21,7 +21,6 @@ constexpr Vec3 kFlightBend{-200, 100, 0};
 constexpr Vec3 kLabelRise{0, 40, 0};
 constexpr float kHopSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.7f;
-constexpr int kFlightPoints = 10;
 
 bool CanPlay(const Ref<Skeleton>& skeleton) {
     return skeleton && skeleton->HasData();
@@ -99,14 +98,8 @@ Task DropAnimation::CoFly() {
     Tween::Move(diamond, kHopSeconds, source + kHopEnd);
     co_await Seconds(kHopSeconds);
 
-    const std::vector<Vec3> path = QZVHelper::GetFlyPath(
-        space->LocalToWorld(source + kHopEnd), space->LocalToWorld(source + kFlightBend), counter, kFlightPoints);
-    constexpr float kLegSeconds = kFlightSeconds / (kFlightPoints - 1);
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        Tween::MoveInWorld(diamond, kLegSeconds, path[i]);
-        co_await Seconds(kLegSeconds);
-    }
-    diamond->SetPosition(counter);
+    diamond->SetLocalPosition(source + kHopEnd);
+    co_await FlyInArc(diamond, counter, kFlightBend - kHopEnd, kFlightSeconds);
     co_await NextFrame();
 }
 
