@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "levels/play/level_manager.h"
 #include "modes/find/find_mode_model.h"
+#include "modes/hole/word_hole_model.h"
 #include "modes/little_game_model.h"
 #include "services/reports/reporter.h"
 #include "ui/common/ui_message.h"
@@ -60,7 +61,8 @@ void QZVUIChallengeResult::OnClose() {
 void QZVUIChallengeResult::ShowNextChallenge() {
     QZVTools::Assert(mMode == ModeType::eFindMode || mMode == ModeType::eHoleMode);
     const int levelId = QZVLevelManager::Inst().getLastPlayLevel();
-    const int next = QZVFindModeModel::Inst().GetNextChallengeLevel(levelId);
+    const int next = mMode == ModeType::eHoleMode ? QZVWordHoleModel::Inst().GetNextChallengeLevel(levelId)
+                                                  : QZVFindModeModel::Inst().GetNextChallengeLevel(levelId);
     mNextChallengeLevelLabel->SetText(next > 0 ? "Next challenge at level " + std::to_string(next) : "");
 }
 
