@@ -37,6 +37,7 @@ public:
     /// Returns the letters and the word itself to the pool.
     void Clear();
     const std::string& GetWord() const { return mWord; }
+    bool IsFalling() const { return mCurrentState >= DropState::eDroping; }
 
     /// Whether the box touches any letter.
     bool IsIntersect(const Rect& box) const;

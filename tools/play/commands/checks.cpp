@@ -68,6 +68,16 @@ Lines Last(Session& session, Arguments& /*args*/) {
     return session.lastResult;
 }
 
+Lines Steady(Session& session, Arguments& args) {
+    const float seconds = args.Number();
+    const std::string query = args.Rest();
+    const Lines before = session.Dispatch(query);
+    if (session.TryRunUntil([&] { return session.Dispatch(query) != before; }, seconds)) {
+        throw CommandError(fmt::format("{} did not stay \"{}\"", query, Join(before, "\n")));
+    }
+    return {};
+}
+
 Lines Count(Session& session, Arguments& args) {
     const std::regex pattern = Compile(args.Word());
     const Lines lines = session.Dispatch(args.Rest());
@@ -118,6 +128,7 @@ Lines Help(Session& /*session*/, Arguments& /*args*/) {
 const CommandGroup kCheckCommands{
     {"expect QUERY OP TEXT", "fails unless it holds; OP is = != < <= > >=, or ~ !~ with a pattern", Expect},
     {"until QUERY OP TEXT", "runs on until it holds", Until},
+    {"steady SECONDS QUERY", "runs on, and fails if the result changes meanwhile", Steady},
     {"last", "again, the result of the query last expected of", Last},
     {"count REGEX QUERY", "how many of the query's lines match", Count},
     {"fails COMMAND", "fails unless the command does, and prints why that did", Fails},
