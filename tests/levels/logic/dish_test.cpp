@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "core/player_data.h"
+#include "core/storage/def_sync_data.h"
+#include "engine/animation/polyline.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "engine/widgets/sprite.h"
+#include "levels/catalogue/level_model.h"
+#include "levels/logic/level_base.h"
+#include "levels/screen/ui_level.h"
+#include "platform/host/host.h"
+#include "play/nodes.h"
+#include "play/session.h"
+#include "services/abtest/ab_test_model.h"
+#include "ui/framework/ui_manager.h"
+
+namespace lune {
+namespace {
+
+/// The real game in level 366, whose dish has seven tiles and two Es.
+class Dish : public testing::Test {
+protected:
+    static constexpr int kLevel = 366;
+
+    Dish() {
+        game.Play("include levels/schooled.inc\n set FINISH_LEVEL 365\n set ALPHABET_ORDER_EXAMINE EXAMINE");
+        game.Play("start\n include levels/play.inc\n wait 2");
+    }
+
+    static QZVLevelBase& Logic() { return *Boards().GetUI<QZVUILevel>()->Logic(); }
+    static Vec2 PointOf(int tile) { return play::ScreenPointOf(*At(Logic().DishTiles(), tile)); }
+
+    static std::vector<Vec3> TilePlaces() {
+        std::vector<Vec3> places;
+        for (const Ref<Node>& tile : Logic().DishTiles()) places.push_back(tile->LocalPosition());
+        return places;
+    }
+
+    /// The letters that the player sees at those places.
+    static std::string LettersAt(const std::vector<Vec3>& places) {
+        std::string letters;
+        for (const Vec3& place : places) {
+            for (const Ref<Node>& tile : Logic().DishTiles()) {
+                if (glm::distance(tile->LocalPosition(), place) < 1)
+                    letters += tile->Get<Sprite>()->SpriteName().back();
+            }
+        }
+        return letters;
+    }
+
+    std::string MoveTo(Vec2 point) {
+        game.Game().Move(point);
+        game.Step();
+        return Logic().GetPlayerAnswer();
+    }
+
+    play::Session game;
+};
+
+TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
+    game.Game().Press(PointOf(2));
+    game.Settle();
+    EXPECT_EQ(MoveTo(PointOf(4)), "AI");
+    EXPECT_EQ(MoveTo(PointOf(1)), "AIX");
+    EXPECT_EQ(MoveTo(PointOf(2)), "AIX") << "an earlier tile changes nothing";
+    EXPECT_EQ(MoveTo(PointOf(4)), "AI") << "the tile before the last takes the last one back";
+
+    MoveTo({20, 700});
+    const auto line = play::RequireNode("Level/LineCanvas/WordLine")->Get<Polyline>();
+    EXPECT_LT(glm::distance(line->Points().back(), Input::PointerWorldPosition()), 1e-4f);
+
+    // Reaching the last tile and letting go in one frame.
+    game.Game().Release(PointOf(3));
+    game.Settle();
+    EXPECT_EQ(game.Query("found"), "AIM");
+}
+
+TEST_F(Dish, NoStraightMoveBrushesAThirdTile) {
+    for (const Ref<Node>& group : play::RequireNode("Level/Bg/Dish/Word")->Children()) {
+        const float reach = group->LocalScale().x * QZVLevelBase::kHitRadius;
+        for (const Ref<Node>& from : group->Children()) {
+            for (const Ref<Node>& to : group->Children()) {
+                for (const Ref<Node>& other : group->Children()) {
+                    if (from == to || other == from || other == to) continue;
+                    const Vec3 way = to->Position() - from->Position();
+                    const float share = glm::dot(other->Position() - from->Position(), way) / glm::dot(way, way);
+                    EXPECT_GT(glm::distance(Lerp(from->Position(), to->Position(), share), other->Position()), reach)
+                        << other->Path();
+                    EXPECT_GT(glm::length(way), 2 * reach) << from->Path();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Dish, EveryShuffleShowsTheOrderThatItStoresAndSurvivesLeaving) {
+    const std::vector<Vec3> homes = TilePlaces();
+    for (int group = 0; group < QZVABTestModel::kShuffle.groupCount; ++group) {
+        SCOPED_TRACE(group);
+        Store().setIntDataByKey(QZVABTestModel::kShuffle.key, group);
+        ASSERT_TRUE(Logic().Shuffle(kLevel));
+        EXPECT_FALSE(Boards().IsUIInputEnabled());
+        game.Play("await Level");
+        EXPECT_EQ(LettersAt(homes), game.Query("get ALPHABET_ORDER_EXAMINE"));
+        game.Play("trace MEN");
+        EXPECT_FALSE(Logic().Shuffle(kLevel)) << "the line is still fading";
+        game.Play("wait 1");
+
+        ASSERT_TRUE(Logic().Shuffle(kLevel));
+        game.Play("wait 0.15\n close Level");
+        EXPECT_TRUE(Boards().IsUIInputEnabled());
+        game.Play("open Level 366\n wait 2");
+        EXPECT_EQ(TilePlaces(), homes);
+    }
+}
+
+TEST_F(Dish, AWonDropIsKeptWhenItsFlightIsCutShort) {
+    QZVPlayerData& wallet = QZVPlayerData::Inst();
+    wallet.IncDiamond(10000);
+    int balance = 0;
+    do {
+        balance = wallet.mDiamond - QZVLevelModel::Inst().mHintDiamond;
+        ASSERT_EQ(Logic().ShowTips(), QZVLevelBase::kHintBought);
+    } while (wallet.mDiamond == balance);
+    game.Play("wait 0.3\n close Level");
+    EXPECT_GT(ParseInt(game.Query("get PlayerDiamond")), balance);
+}
+
+}  // namespace
+}  // namespace lune
