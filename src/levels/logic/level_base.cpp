@@ -153,6 +153,8 @@ void QZVLevelBase::OnExit() {
     mAnswerLength.clear();
     DestroyLine();
     StopJumpAni(mTipsBtnAni, mTipsLight, true);
+    // The pick board must give back the cells that it borrowed before they go to the pool.
+    if (Boards().IsOpen("HintPick")) Boards().CloseUI("HintPick");
     mAnswerArea->OnExit();
     EnableAlphabetPress(false);
     EnableWordObject(false, 0);
