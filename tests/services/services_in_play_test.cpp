@@ -25,8 +25,6 @@ constexpr const char* kStoreVisit = "open FreeCoin\n tap FreeCoin/Board/CloseBtn
 TEST(ServicesInPlay, AStoreVisitAndAnErrorReachTheServer) {
     const LoopbackServer server;
     play::Session game(ReportingTo(server));
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("deeplink lunes://?ad=moon+beam\n start\n wait 11");
     game.Play(kStoreVisit);
     Http::Drain(std::chrono::seconds(10));
@@ -46,8 +44,6 @@ TEST(ServicesInPlay, AStoreVisitAndAnErrorReachTheServer) {
 TEST(ServicesInPlay, TheGamePlaysOnWhileTheServerHangs) {
     const LoopbackServer server(LoopbackServer::Manner::Hanging);
     play::Session game(ReportingTo(server));
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("start");
     game.Play(kStoreVisit);
     while (server.Requests().empty()) game.Play("wait 0.1");
@@ -60,8 +56,6 @@ TEST(ServicesInPlay, TheGamePlaysOnWhileTheServerHangs) {
 TEST(ServicesInPlay, SomeReturnsFromTheHomeKeyBringAnInterstitialUntilAdsAreRemoved) {
     constexpr int kTrips = 40;
     play::Session game;
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("set FINISH_LEVEL 200\n set StatsGameDays 5\n start\n until visible AdBanner = yes");
     const auto countInterstitials = [&game] {
         int shown = 0;
@@ -81,8 +75,6 @@ TEST(ServicesInPlay, SomeReturnsFromTheHomeKeyBringAnInterstitialUntilAdsAreRemo
 
 TEST(ServicesInPlay, TheWatchAdsBoardFollowsTheMultiple) {
     play::Session game;
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("start\n open WatchAds\n wait 1\n expect text WatchAds/Reward/one/Label = +0");
     QZVAdsModel::Inst().SaveRewardVideoStartUpTime(QZVHelper::getCurDateValue());
     QZVAdsManager::Inst().mRewardVideoEnable = true;
@@ -96,8 +88,6 @@ TEST(ServicesInPlay, TheWatchAdsBoardFollowsTheMultiple) {
 
 TEST(ServicesInPlay, FreeDiamondsArePaidOnceAndOnlyForTheBoardsOwnVideo) {
     play::Session game;
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("set PlayerDiamond 30\n start\n open FreeCoin\n await FreeCoin");
     for (const auto& [tag, balance] : {std::pair{"Revive", "30"}, {"FreeCoin", "38"}, {"FreeCoin", "38"}}) {
         QZVAdsManager::Inst().OnWatchRewardVideoSuccess(tag);
@@ -108,8 +98,6 @@ TEST(ServicesInPlay, FreeDiamondsArePaidOnceAndOnlyForTheBoardsOwnVideo) {
 
 TEST(ServicesInPlay, AFriendsPictureShowsOnceItsFileIsThere) {
     play::Session game;
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play(R"(set FBPic12 friend.png
                  start
                  open FriendList
@@ -122,8 +110,6 @@ TEST(ServicesInPlay, AFriendsPictureShowsOnceItsFileIsThere) {
 
 TEST(ServicesInPlay, ALoginAnswerEndsTheWait) {
     play::Session game;
-    const ExpectedError e("lacks its");
-    game.Play("tolerate lacks its");  // TMP
     game.Play("start\n open FBLoginWaiting\n await FBLoginWaiting");
     QZVSocialModel::Inst().loginResult(false);
     EXPECT_THAT(game.Query("boards"), testing::Not(HasSubstr("FBLoginWaiting")));

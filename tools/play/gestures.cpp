@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/application.h"
+#include "engine/base/text.h"
 #include "engine/collision/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -61,6 +62,15 @@ std::optional<Vec2> TouchPoint(const Node& node) {
                 if (Reaches(point, node)) return point;
             }
         }
+    }
+    return {};
+}
+
+Ref<Node> FindCloseButton(Node& node) {
+    if (!node.IsActive()) return {};
+    if (TakesTouches(node) && ToLower(node.Name()).find("close") != std::string::npos && TouchPoint(node)) return &node;
+    for (const auto& child : node.ChildView()) {
+        if (Ref<Node> button = FindCloseButton(*child)) return button;
     }
     return {};
 }

@@ -13,6 +13,8 @@ class Session;
 
 /// A point at which a touch would reach the node now; empty when it is hidden, covered or takes no touches.
 std::optional<Vec2> TouchPoint(const Node& node);
+/// A close button in or below the node that a touch would reach now, or empty.
+Ref<Node> FindCloseButton(Node& node);
 /// Gives the node a moment to come within reach, as it may be popping in. Fails, saying why, when it does not.
 Vec2 AwaitTouchPoint(Session& session, const std::string& path);
 

@@ -64,6 +64,14 @@ Ref<Node> RequireNode(std::string_view path) {
     return node;
 }
 
+std::string TopBoard() {
+    std::string top;
+    for (const Ref<QZVUI>& board : Boards().OpenBoards()) {
+        if (board->mUIName != "Message") top = board->mUIName;
+    }
+    return top;
+}
+
 std::string StepName(const Node& node) {
     int rank = 1;
     if (node.IsActive() && node.ParentNode() != nullptr) {

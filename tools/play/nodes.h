@@ -14,6 +14,9 @@ Ref<Node> FindNode(std::string_view path);
 /// As FindNode, but finding nothing fails the command.
 Ref<Node> RequireNode(std::string_view path);
 
+/// The name of the topmost board, or empty. The toast does not count: it lies over everything but hinders nothing.
+std::string TopBoard();
+
 /// How a script names this active node below its parent.
 std::string StepName(const Node& node);
 /// How a script names this active node.

@@ -14,19 +14,10 @@
 namespace lune::play {
 namespace {
 
-/// The toast lies over everything but hinders nothing.
-constexpr std::string_view kToastBoard = "Message";
-
 Lines OpenBoardNames() {
     Lines names;
     for (const Ref<QZVUI>& board : Boards().OpenBoards()) names.push_back(board->mUIName);
     return names;
-}
-
-std::string TopBoard() {
-    Lines names = OpenBoardNames();
-    std::erase(names, kToastBoard);
-    return names.empty() ? std::string() : names.back();
 }
 
 [[noreturn]] void GiveUpOn(const std::string& name) {
@@ -119,17 +110,6 @@ Lines Spawn(Session& session, Arguments& args) {
     return {node->Name()};
 }
 
-std::optional<Vec2> CloseButtonOf(const Node& node) {
-    if (!node.IsActive()) return {};
-    if (TakesTouches(node) && ToLower(node.Name()).find("close") != std::string::npos) {
-        if (const std::optional<Vec2> point = TouchPoint(node)) return point;
-    }
-    for (const auto& child : node.ChildView()) {
-        if (const std::optional<Vec2> point = CloseButtonOf(*child)) return point;
-    }
-    return {};
-}
-
 Lines Reach(Session& session, Arguments& args) {
     constexpr float kLookEvery = 0.5f;
     constexpr float kPatience = 5;
@@ -144,8 +124,8 @@ Lines Reach(Session& session, Arguments& args) {
         // A board gets one look's time to pop in, and the goal to be covered by the next pop-up in line.
         if (stuckFor > 0 && !top.empty() && Boards().IsUIInputEnabled()) {
             if (top == goal) return dismissed;
-            if (const std::optional<Vec2> button = CloseButtonOf(Boards().GetUI(top)->Owner())) {
-                TapAt(session, *button);
+            if (const Ref<Node> button = FindCloseButton(Boards().GetUI(top)->Owner())) {
+                TapAt(session, *TouchPoint(*button));
             } else if (stuckFor >= kPatience && Boards().IsOpen(goal)) {
                 Boards().CloseUI(top);
             }
