@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "economy/offers/gift_model.h"
+#include "engine/base/text.h"
+#include "play/session.h"
+
+namespace lune {
+namespace {
+
+/// The store over a level, in the layout that the parameter names.
+class StoreInPlayTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        mGame.Play(
+            fmt::format("set RechargeUITestNo {}\n include rewards/regular.inc\n include rewards/enter.inc\n"
+                        "tap Level/Top/Diamond/AddBtn\n await Recharge",
+                        GetParam()));
+    }
+
+    int Balance() { return ParseInt(mGame.Query("get PlayerDiamond")); }
+
+    void BringIntoView(const std::string& cell) {
+        constexpr float kLowestClearY = -380;
+        mGame.Play("wheel Recharge/Board/ScrollView 20\n wait 1");
+        for (int notch = 0; notch < 20; ++notch) {
+            if (ParseFloat(Split(mGame.Query("where " + cell), ' ').at(1)) > kLowestClearY) return;
+            mGame.Play("wheel Recharge/Board/ScrollView -1\n wait 0.5");
+        }
+    }
+
+    /// Calls the purchase off once, and then goes through with it.
+    void Buy(const std::string& cell) {
+        BringIntoView(cell);
+        const int before = Balance();
+        mGame.Play(fmt::format("tap {0}\n purchase 2\n gone Message", cell));
+        EXPECT_EQ(Balance(), before);
+
+        const int shown = TryParseInt(mGame.Query(fmt::format("text {}/Count", cell))).value_or(0);
+        mGame.Play(fmt::format("tap {}\n purchase 0\n wait 1", cell));
+        if (shown > 0) mGame.Play("include store/accept.inc");
+        EXPECT_EQ(Balance(), before + shown) << cell;
+        mGame.Play(fmt::format("until text Level/Top/Diamond/Label = {}", Balance()));
+    }
+
+    play::Session mGame;
+};
+
+TEST_P(StoreInPlayTest, EveryCellCreditsWhatItShowsAndTheCounterFollows) {
+    constexpr int kListedPacks = 6;
+    const auto cell = [](int index) { return fmt::format("Recharge/**/item{}", index); };
+
+    // The remove-ads cell goes first, since any other purchase takes it off the list.
+    int noAds = 0;
+    while (mGame.Query(fmt::format("text {}/Count", cell(noAds))) != "No Ads") ++noAds;
+    Buy(cell(noAds));
+
+    Buy("Recharge/Board/SpecialItem");
+    for (int index = 0; index < kListedPacks; ++index) Buy(cell(index));
+    EXPECT_EQ(Balance(), 400 + 200 + 660 + 1200 + 2600 + 5600 + 15000 + 32000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StoreInPlayTest, testing::Values(0, 1, 2));
+
+TEST(LuckyGiftInPlayTest, APaidOfferComesToTheTotalThatItShows) {
+    play::Session game;
+    game.Play("include rewards/regular.inc\n include rewards/enter.inc");
+    int balance = ParseInt(game.Query("get PlayerDiamond"));
+    const auto buy = [&] {
+        game.Play("await LuckyGift");
+        const std::string total = game.Query("text LuckyGift/Item2/Diamond/LabelFinalNum");
+        game.Play("tap LuckyGift/Item2/Button\n include store/pay.inc");
+        EXPECT_EQ(game.Query("text RechargeDiamond/Board/Reward/LabelNum"), "+" + total);
+        game.Play("include store/accept.inc\n tap LuckyGift/CloseBtn");
+
+        balance += ParseInt(total);
+        EXPECT_EQ(ParseInt(game.Query("get PlayerDiamond")), balance);
+        game.Play(fmt::format("until text Level/Top/Diamond/Label = {}", balance));
+    };
+
+    QZVGiftModel::Inst().popLuckyGift();
+    buy();
+    QZVGiftModel::Inst().PopLuckyLucky3(30);
+    buy();
+}
+
+}  // namespace
+}  // namespace lune
