@@ -21,7 +21,8 @@ Object::~Object() {
     detail::Lifeline::Release(mLifeline);
 }
 
-void detail::Lifeline::Release(Lifeline* line) {
+// Inlined, it makes g++ 12 suspect a use after free wherever two handles to one object die in a row.
+[[gnu::noinline]] void detail::Lifeline::Release(Lifeline* line) {
     if (--line->holders == 0) std::default_delete<Lifeline>()(line);
 }
 

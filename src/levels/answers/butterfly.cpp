@@ -10,7 +10,7 @@
 namespace lune {
 namespace {
 
-constexpr float kHintAlpha = 0.5f;
+constexpr float kHintedLetterAlpha = 0.5f;
 constexpr ScaleStep kHintPop[] = {{{1.3f, 1.3f}, 0.17f}, {{0.8f, 0.8f}, 0.17f}, {{1, 1}, 0.25f}};
 
 }  // namespace
@@ -38,7 +38,7 @@ void Butterfly::Clear() {
 
 void Butterfly::ShowHint(char letter, bool withAnimation) {
     mLetterLabel->SetText({letter});
-    mLetterLabel->SetAlpha(kHintAlpha);
+    mLetterLabel->SetAlpha(kHintedLetterAlpha);
     mHintNode->SetActive(true);
     mHintNode->SetLocalScale(1);
     mHintFrame->SetAlpha(1);
@@ -46,7 +46,7 @@ void Butterfly::ShowHint(char letter, bool withAnimation) {
 }
 
 Task Butterfly::CoPopHint() {
-    Tween::Fade(mLetterLabel->GetNode(), 0.5f, kHintAlpha).From(0);
+    Tween::Fade(mLetterLabel->GetNode(), 0.5f, kHintedLetterAlpha).From(0);
     mHintNode->SetLocalScale(0);
     co_await Seconds(0.15f);
     co_await PlayScaleSteps(mHintNode, kHintPop);
