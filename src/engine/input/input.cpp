@@ -59,6 +59,7 @@ public:
     std::deque<Report> queue;
     InputSwitches switches;
     Vec2 position{0};
+    std::vector<Vec2> trail;
     bool isDown = false;
     bool wasPressed = false;
     bool wasReleased = false;
@@ -66,6 +67,7 @@ public:
 
     void RunFrame() {
         wasPressed = wasReleased = wasBackPressed = false;
+        trail.clear();
         bool moved = false;
         // A frame ends at a press, and before a release that follows movement, so that code which polls the pointer
         // sees every stage of even the quickest gesture.
@@ -75,6 +77,7 @@ public:
             if (hasPoint && next.point != position) {
                 position = next.point;
                 moved = true;
+                if (isDown) trail.push_back(position);
             }
             if (next.kind == Report::Kind::Release && moved && isDown) break;
             if (next.kind == Report::Kind::Back && wasBackPressed) break;
@@ -178,6 +181,9 @@ Vec2 Input::PointerPosition() {
 }
 Vec3 Input::PointerWorldPosition() {
     return ToWorld(PointerPosition());
+}
+std::span<const Vec2> Input::DragTrail() {
+    return Dispatcher::Inst().trail;
 }
 bool Input::IsPointerDown() {
     return Dispatcher::Inst().isDown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/base/math.h"
@@ -25,6 +26,8 @@ public:
     static Vec2 PointerPosition();
     /// As the main camera sees it.
     static Vec3 PointerWorldPosition();
+    /// Every point that it was dragged through in this frame, in order. A quick hand passes several.
+    static std::span<const Vec2> DragTrail();
     static bool IsPointerDown();
     /// Each is true during one frame.
     static bool WasPointerPressed();

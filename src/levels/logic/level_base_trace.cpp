@@ -13,6 +13,7 @@
 #include "engine/base/text.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "levels/logic/letter_skin.h"
@@ -112,8 +113,6 @@ void QZVLevelBase::OnAlphabetPress(const Ref<Node>& tile, bool pressed) {
         QZVPopBoardManager::Inst().setDrawState(true);
         ChangeState(DrawState::eDrawing, {tile});
     } else if (!pressed && mDrawState == DrawState::eDrawing) {
-        // A quick hand reaches the last tile and lets go within one frame.
-        TouchTileAt(Input::PointerWorldPosition());
         DrawLineTo(mLinePos.back());
         QZVPopBoardManager::Inst().setDrawState(false);
         CheckWord();
@@ -163,6 +162,8 @@ void QZVLevelBase::OnStateDrawing() {
     mFadePassTime = std::min(mFadePassTime + Time::Delta(), mFadeinTime);
     mHintBg->SetAlpha(mFadePassTime / mFadeinTime);
 
+    // In a slow frame a quick hand may have been to a tile and gone on again.
+    for (const Vec2 point : Input::DragTrail()) TouchTileAt(Camera::Main()->ScreenToWorld(point));
     const Vec3 finger = Input::PointerWorldPosition();
     TouchTileAt(finger);
     DrawLineTo(finger);

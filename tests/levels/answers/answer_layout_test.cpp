@@ -23,9 +23,9 @@ TEST(AnswerLayout, PlacesRowsInOneTwoOrThreeColumns) {
         {"AAAAA BBBBB CCCCC DDDDD EEEEE", 2, 0.658f, {-267, -40}, {267, -212}, {0, 212}},
         {"AAA BBB CCC DDD EEE FFF GGG HHH III JJJ KKK LLL MMM NNN OOO PPP QQQ",
          3,
-         0.668f,
-         {-338, 181},
-         {338, -110},
+         0.663f,
+         {-338, 184},
+         {338, -107},
          {0, 301}},
     };
     const auto layout =

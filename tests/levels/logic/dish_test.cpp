@@ -70,10 +70,11 @@ TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
     const auto line = play::RequireNode("Level/LineCanvas/WordLine")->Get<Polyline>();
     EXPECT_LT(glm::distance(line->Points().back(), Input::PointerWorldPosition()), 1e-4f);
 
-    // Reaching the last tile and letting go in one frame.
+    // Passing a tile, reaching the last and letting go, all between two frames.
+    game.Game().Move(PointOf(5));
     game.Game().Release(PointOf(3));
     game.Settle();
-    EXPECT_EQ(game.Query("found"), "AIM");
+    EXPECT_EQ(Logic().GetPlayerAnswer(), "AINM");
 }
 
 TEST_F(Dish, NoStraightMoveBrushesAThirdTile) {
