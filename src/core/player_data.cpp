@@ -1,5 +1,8 @@
 #include "core/player_data.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/event.h"
 #include "core/storage/def_sync_data.h"
 #include "economy/offers/gift_model.h"
@@ -13,6 +16,12 @@ namespace {
 constexpr int kNeverSaved = -1;
 constexpr int kStartingDiamonds = 400;
 constexpr int kNearlyOutOfDiamonds = 30;
+
+/// Amounts also come from outside, and a huge credit must not wrap round into a debt.
+int SumWithinRange(int balance, int change) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + change, Limits::min(), Limits::max()));
+}
 
 bool IsInstallDay() {
     return StatsData::shared().InstallDays() == 0;
@@ -34,9 +43,10 @@ Task QZVPlayerData::OnInit() {
 }
 
 void QZVPlayerData::ChangeDiamond(int change, bool sendMsg) {
-    mDiamond += change;
+    const int before = mDiamond;
+    mDiamond = SumWithinRange(before, change);
     SaveDiamond(mDiamond);
-    if (sendMsg) AnnounceCredit(change);
+    if (sendMsg) QZVEvent::DiamondChangeEvent.Raise(before, mDiamond);
 }
 
 void QZVPlayerData::AnnounceCredit(int num) const {
@@ -70,7 +80,7 @@ void QZVPlayerData::SaveDiamond(int diamond) {
 void QZVPlayerData::IncVipCoin(int incNum) {
     if (incNum == 0) return;
     const int preVipCoin = mVipCoin;
-    mVipCoin += incNum;
+    mVipCoin = SumWithinRange(mVipCoin, incNum);
     SaveVipCoin(mVipCoin);
 
     const int preLv = mVipLevel;

@@ -27,6 +27,12 @@ TEST_F(WalletTest, OnlyANewPlayerIsGrantedDiamonds) {
     EXPECT_EQ(wallet.mDiamond, 0);
 }
 
+TEST_F(WalletTest, AHugeCreditFillsTheWalletInsteadOfWrappingRound) {
+    Start(wallet);
+    wallet.IncDiamond(2147483647);
+    EXPECT_EQ(Saved("PlayerDiamond"), "2147483647");
+}
+
 TEST_F(WalletTest, AnnouncesEveryChangeButSilentAndRefusedOnes) {
     std::vector<std::pair<int, int>> changes;
     QZVEvent::DiamondChangeEvent.Add([&](int before, int after) { changes.emplace_back(before, after); });

@@ -12,17 +12,13 @@
 #include "levels/catalogue/level_model.h"
 #include "levels/hints/drop_animation.h"
 #include "levels/play/level_manager.h"
-#include "ui/widgets/scale_steps.h"
+#include "ui/widgets/counter_bump.h"
 
 namespace lune {
 namespace {
 
 /// Centres a paying player's price when no reduced one stands beside it.
 constexpr Vec3 kLonePriceShift{14, 0, 0};
-
-constexpr ScaleStep kSwell[] = {{{1.25f, 1.25f}, 0.1f}};
-constexpr ScaleStep kVanish[] = {{{1.3f, 1.3f}, 0.2f}};
-constexpr ScaleStep kReturn[] = {{{0.8f, 0.8f}, 0.1f}, {{1.1f, 1.1f}, 0.1f}, {{1, 1}, 0.1f}};
 
 }  // namespace
 
@@ -127,13 +123,7 @@ Ref<Label> HintButton::ShowNormalPrice(const HintPrice& price) {
 }
 
 Task HintButton::UpdateDiamondAction(Ref<Skeleton> lightAni, Ref<Label> label, std::string text) {
-    if (lightAni) {
-        lightAni->Owner().SetActive(true);
-        lightAni->Play(0, "ZS", false);
-    }
-    if (!label) co_return;
-
-    const Ref<Node> node = label->GetNode();
+    const Ref<Node> node = label ? label->GetNode() : nullptr;
     // Stopped halfway, the label would stay faded out.
     const ScopeExit settle([&] {
         if (!label) return;
@@ -141,12 +131,8 @@ Task HintButton::UpdateDiamondAction(Ref<Skeleton> lightAni, Ref<Label> label, s
         node->SetLocalScale(1);
         label->SetAlpha(1);
     });
-    co_await PlayScaleSteps(node, kSwell);
-    Tween::Fade(node, kVanish[0].seconds, 0);
-    co_await PlayScaleSteps(node, kVanish);
-    label->SetText(text);
-    Tween::Fade(node, kReturn[0].seconds, 1);
-    co_await PlayScaleSteps(node, kReturn);
+    const Callback rewrite = [&] { label->SetText(text); };
+    co_await PlayCounterBump(node, lightAni, BumpPace::Quick, rewrite);
 }
 
 bool HintButton::IsUseBefore() const {

@@ -10,16 +10,13 @@
 #include "levels/play/last_play_level_status.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/guide/guide_model.h"
-#include "ui/widgets/scale_steps.h"
+#include "ui/widgets/counter_bump.h"
 
 namespace lune {
 namespace {
 
 constexpr Vec3 kEffectStart{20, 10, 0};
 constexpr Vec3 kEffectEnd{20, 133, 0};
-constexpr ScaleStep kLabelSwell[] = {{{1.25f, 1.25f}, 0.15f}};
-constexpr ScaleStep kLabelVanish[] = {{{1.3f, 1.3f}, 0.25f}};
-constexpr ScaleStep kLabelReturn[] = {{{0.8f, 0.8f}, 0.15f}, {{1.1f, 1.1f}, 0.15f}, {{1, 1}, 0.2f}};
 
 }  // namespace
 
@@ -93,14 +90,7 @@ Task LimitedLevel::CoPlayEffect(int count) {
 }
 
 Task LimitedLevel::CoPlayLightEffect() {
-    mNumLightAni->Owner().SetActive(true);
-    mNumLightAni->Play(0, "ZS", false);
-    co_await PlayScaleSteps(mCounterLabel, kLabelSwell);
-    Tween::Fade(mCounterLabel, kLabelVanish[0].seconds, 0);
-    co_await PlayScaleSteps(mCounterLabel, kLabelVanish);
-    ShowBudget();
-    Tween::Fade(mCounterLabel, kLabelReturn[0].seconds, 1);
-    co_await PlayScaleSteps(mCounterLabel, kLabelReturn);
+    return PlayCounterBump(mCounterLabel, mNumLightAni, BumpPace::Slow, [this] { ShowBudget(); });
 }
 
 }  // namespace lune

@@ -6,21 +6,13 @@
 #include "core/event.h"
 #include "core/player_data.h"
 #include "engine/animation/skeleton.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/play/level_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/widgets/scale_steps.h"
+#include "ui/widgets/counter_bump.h"
 
 namespace lune {
-namespace {
-
-const ScaleStep kBalanceSwell[] = {{Vec2(1.25f), 0.15f}};
-const ScaleStep kBalanceVanish[] = {{Vec2(1.3f), 0.25f}};
-const ScaleStep kBalanceReturn[] = {{Vec2(0.8f), 0.15f}, {Vec2(1.1f), 0.15f}, {Vec2(1), 0.2f}};
-
-}  // namespace
 
 REGISTER_CLASS(QZVUIMiddleLayer) {
     METHOD(SetLevel);
@@ -85,17 +77,8 @@ void QZVUIMiddleLayer::UpdateDiamond(bool needAction) {
 }
 
 Task QZVUIMiddleLayer::UpdateDiamondAction() {
-    const Ref<Node> label = mDiamondLabel->GetNode();
-    mDiamondLightAni->Owner().SetActive(true);
-    mDiamondLightAni->Play(0, "ZS", false);
-    co_await PlayScaleSteps(label, kBalanceSwell);
-
-    Tween::Fade(label, kBalanceVanish[0].seconds, 0);
-    co_await PlayScaleSteps(label, kBalanceVanish);
-
-    mDiamondLabel->SetText(std::to_string(mTargetChangeDiamondNum));
-    Tween::Fade(label, kBalanceReturn[0].seconds, 1);
-    co_await PlayScaleSteps(label, kBalanceReturn);
+    return PlayCounterBump(mDiamondLabel->GetNode(), mDiamondLightAni, BumpPace::Slow,
+                           [this] { mDiamondLabel->SetText(std::to_string(mTargetChangeDiamondNum)); });
 }
 
 }  // namespace lune

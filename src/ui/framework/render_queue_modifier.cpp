@@ -17,7 +17,7 @@ void QZVRenderQueueModifier::Add2Panel(const Ref<Panel>& panel, const Ref<Widget
     mPanel = panel;
     mTarget = target;
     mIsCanvasRender = isCanvasRender;
-    if (mPanel && IsRunning()) Join(*mPanel);
+    if (mPanel) Join(*mPanel);
 }
 
 void QZVRenderQueueModifier::ModifyRenderQueue(int renderQueue) {

@@ -7,16 +7,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/widgets/scale_steps.h"
+#include "ui/widgets/counter_bump.h"
 
 namespace lune {
 namespace {
 
 constexpr std::string_view kBumpTask = "CoDiamondAnimation";
-
-const ScaleStep kSwell[] = {{Vec2(1.25f), 0.1f}};
-const ScaleStep kFadeAway[] = {{Vec2(1.3f), 0.2f}};
-const ScaleStep kComeBack[] = {{Vec2(0.8f), 0.1f}, {Vec2(1.1f), 0.1f}, {Vec2(1), 0.1f}};
 
 }  // namespace
 
@@ -66,19 +62,8 @@ void DiamondNode::OnAddBtnClick() {
 }
 
 Task DiamondNode::CoDiamondAnimation(int diamondNum) {
-    const Ref<Node> label = mDiamondLabel->GetNode();
-    if (mLightAnim) {
-        mLightAnim->Owner().SetActive(true);
-        mLightAnim->Play(0, "ZS", false);
-    }
-    co_await PlayScaleSteps(label, kSwell);
-
-    Tween::Fade(label, kFadeAway[0].seconds, 0);
-    co_await PlayScaleSteps(label, kFadeAway);
-
-    mDiamondLabel->SetText(std::to_string(diamondNum));
-    Tween::Fade(label, kComeBack[0].seconds, 1);
-    co_await PlayScaleSteps(label, kComeBack);
+    return PlayCounterBump(mDiamondLabel->GetNode(), mLightAnim, BumpPace::Quick,
+                           [this, diamondNum] { mDiamondLabel->SetText(std::to_string(diamondNum)); });
 }
 
 }  // namespace lune
