@@ -1,6 +1,7 @@
 #include "play/monkey.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "core/storage/sqlite.h"
 #include "core/storage/sqlite_data.h"
@@ -8,8 +9,10 @@
 #include "engine/base/text.h"
 #include "engine/collision/box_collider.h"
 #include "engine/input/input_target.h"
-#include "levels/catalogue/level_model.h"
-#include "levels/play/level_manager.h"
+#include "levels/catalogue/answer_data.h"
+#include "levels/logic/level_base.h"
+#include "levels/screen/ui_level.h"
+#include "modes/escape/escape_mode_model.h"
 #include "platform/sheets/overlay.h"
 #include "play/gestures.h"
 #include "play/nodes.h"
@@ -28,6 +31,11 @@ bool IsScreenEmpty() {
     return !Boards().IsAnyLoading() && std::ranges::all_of(Boards().OpenBoards(), coversNothing);
 }
 
+bool CanTrace() {
+    const Ref<QZVLevelBase> level = Boards().GetUI<QZVUILevel>()->Logic();
+    return level && level->CanStartTrace();
+}
+
 }  // namespace
 
 void Monkey::Patience::Watch(bool wrong) {
@@ -41,10 +49,12 @@ void Monkey::Act() {
         int weight;
         void (Monkey::*act)();
     };
-    static constexpr Habit kHabits[] = {{34, &Monkey::Tap},       {6, &Monkey::DoubleTap}, {4, &Monkey::TapAnywhere},
-                                        {7, &Monkey::Drag},       {22, &Monkey::Trace},    {1, &Monkey::Back},
-                                        {2, &Monkey::LookAway},   {1, &Monkey::PassTime},  {1, &Monkey::SwitchAds},
-                                        {20, &Monkey::ShortWait}, {2, &Monkey::LongWait}};
+    // The weights add up to 100.
+    static constexpr Habit kHabits[] = {{33, &Monkey::Tap},     {6, &Monkey::DoubleTap},     {3, &Monkey::TapAnywhere},
+                                        {6, &Monkey::Drag},     {24, &Monkey::Play},         {1, &Monkey::Scroll},
+                                        {1, &Monkey::Type},     {1, &Monkey::Back},          {2, &Monkey::LookAway},
+                                        {1, &Monkey::PassTime}, {1, &Monkey::SwitchAds},     {18, &Monkey::ShortWait},
+                                        {2, &Monkey::LongWait}, {1, &Monkey::HearFromPlugin}};
 
     if (Overlay::Inst().CurrentSheet()) {
         OneIn(5) ? LookAway() : AnswerSheet();
@@ -61,6 +71,7 @@ void Monkey::Act() {
 
 void Monkey::Do(const std::string& command) {
     mHistory.push_back(command);
+    if (mAloud) std::cout << "> " << command << std::endl;
     mSession.Execute(command);
 }
 
@@ -68,21 +79,35 @@ void Monkey::Check() {
     if (QZVSqliteData::shared().getSqlite().OnTrans()) throw CommandError("a transaction was left open");
     mInputOff.Watch(!Boards().IsUIInputEnabled());
     mEmptyScreen.Watch(IsScreenEmpty());
+
+    const std::string lastTop = std::exchange(mTopBoard, mSession.Query("top"));
+    mSameBoard.Watch(mTopBoard == lastTop);
+    mTilesDead.Watch(mTopBoard == "Level" && !CanTrace());
+    for (const Ref<QZVUI>& board : Boards().OpenBoards()) mBoardsSeen.insert(board->mUIName);
 }
 
 std::optional<Vec2> Monkey::PickTarget() {
-    std::vector<Node*> nodes;
+    struct Target {
+        Vec2 point;
+        int* timesTouched;
+    };
+    std::vector<Target> targets;
     for (const BoxCollider* collider : BoxCollider::AllRunning()) {
-        if (collider->Owner().Get<InputTarget>()) nodes.push_back(&collider->Owner());
+        const Node& node = collider->Owner();
+        const std::optional<Vec2> point = node.Get<InputTarget>() ? TouchPoint(node) : std::nullopt;
+        if (point) targets.push_back({*point, &mTimesTouched[ScriptPath(node)]});
     }
-    std::optional<Vec2> point;
-    while (!point && !nodes.empty()) {
-        const auto tried = nodes.begin() + Below(static_cast<int>(nodes.size()));
-        point = TouchPoint(**tried);
-        nodes.erase(tried);
+    mNothingToTouch.Watch(targets.empty());
+    if (targets.empty()) return {};
+
+    // Curiosity leads to the boards that lie many taps deep.
+    if (OneIn(2)) {
+        const int fewest = *std::ranges::min(targets, {}, [](const Target& t) { return *t.timesTouched; }).timesTouched;
+        std::erase_if(targets, [&](const Target& t) { return *t.timesTouched > fewest; });
     }
-    mNothingToTouch.Watch(!point);
-    return point ? std::optional(glm::round(ToUiUnits(*point))) : std::nullopt;
+    const Target target = PickFrom(targets);
+    ++*target.timesTouched;
+    return glm::round(ToUiUnits(target.point));
 }
 
 Vec2 Monkey::PickPoint(Vec2 reach) {
@@ -124,12 +149,51 @@ void Monkey::Drag() {
     Do("release");
 }
 
+void Monkey::Play() {
+    const std::string move = OneIn(4) ? "wrong" : "right";
+    const std::string moves = move == "right" && !OneIn(3) ? "all" : move;
+    if (mTopBoard == "FindMode") return Do("try pick " + moves);
+    if (mTopBoard == "HoleMode") return Do("try drop " + moves);
+    if (mTopBoard == "RoadClean") return Do(fmt::format("try repeat {} sweep {}", 1 + Below(4), move));
+    if (mTopBoard == "EscapeMode" || mTopBoard == "EscapeModeGuide") return TryPassword();
+    if (Boards().IsOpen("Level") && (mTopBoard == "Level" || mTopBoard == "Guide") && CanTrace()) return Trace();
+    Tap();
+}
+
+void Monkey::TryPassword() {
+    const QZVEscapeModeModel& riddles = QZVEscapeModeModel::Inst();
+    std::string word = riddles.GetAnswer(std::clamp(riddles.ReadEscapeLevel(), 0, riddles.GetLevelCount()));
+    if (OneIn(3)) std::ranges::reverse(word);
+    Do("try password " + word);
+}
+
 void Monkey::Trace() {
-    if (!Boards().IsTopUI("Level") && !Boards().IsTopUI("Guide")) return Tap();
-    const AnswerData& level = QZVLevelModel::Inst().GetLevel(QZVLevelManager::Inst().mCurrentLevelId);
-    std::string word = PickFrom(OneIn(4) ? level.UnCommAnswerList : level.AnswerList);
+    const AnswerData& level = Boards().GetUI<QZVUILevel>()->Logic()->Level();
+    std::string word =
+        PickFrom(OneIn(4) && !level.UnCommAnswerList.empty() ? level.UnCommAnswerList : level.AnswerList);
     if (OneIn(5)) std::ranges::reverse(word);
-    Do(word.empty() || OneIn(6) ? "try solve" : "try trace " + word);
+    Do(word.empty() || OneIn(4) ? "try solve" : "try trace " + word);
+}
+
+void Monkey::Scroll() {
+    if (!mTopBoard.empty()) Do(fmt::format("wheel {} {}", mTopBoard, Below(41) - 25));
+}
+
+void Monkey::Type() {
+    static constexpr const char* kKeys[] = {"type 1", "type 27", "type -é", "key backspace", "key enter"};
+    Do(PickFrom(kKeys));
+}
+
+void Monkey::HearFromPlugin() {
+    static constexpr const char* kMessages[] = {
+        R"(SyncDataEnd {"code":1})",
+        R"(SyncDataEnd {"code":0,"ret":{"diamond":"50","level":"12","noads":"0"}})",
+        R"(OnUpdateRankEnd {"maxLevel":30})",
+        R"(OnFetchRankEnd {"rankInfo":[{"userid":"11","level":90},{"userid":"12","level":4}]})",
+        R"(OnQueryMailResult [{"frdId":"11","mailType":1,"diamond":5}])",
+        "VersionUpdateCheckResult yes"};
+    // Seldom, or no save would stay at its first levels for long.
+    if (OneIn(4)) Do(fmt::format("message {}", PickFrom(kMessages)));
 }
 
 void Monkey::Back() {

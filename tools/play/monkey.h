@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/base/math.h"
@@ -16,11 +18,13 @@ namespace lune::play {
 /// chance and only looks at the game otherwise, so the script takes the very same course.
 class Monkey {
 public:
-    Monkey(Session& session, std::uint64_t seed) : mSession(session), mChance(seed) {}
+    /// `aloud` prints each command before running it, which leaves a trail even to a crash.
+    Monkey(Session& session, std::uint64_t seed, bool aloud) : mSession(session), mChance(seed), mAloud(aloud) {}
 
     /// Throws CommandError when the game has logged an error or is stuck.
     void Act();
     const Lines& History() const { return mHistory; }
+    const std::set<std::string>& BoardsSeen() const { return mBoardsSeen; }
 
 private:
     /// Tells when a condition has held for too long, in game time.
@@ -42,7 +46,13 @@ private:
     void DoubleTap();
     void TapAnywhere();
     void Drag();
+    /// Makes a move in the level or mode that is on top.
+    void Play();
     void Trace();
+    void TryPassword();
+    void Scroll();
+    void Type();
+    void HearFromPlugin();
     void Back();
     void LookAway();
     void PassTime();
@@ -63,10 +73,17 @@ private:
 
     Session& mSession;
     std::mt19937_64 mChance;
+    bool mAloud;
     Lines mHistory;
+    std::set<std::string> mBoardsSeen;
+    /// By node path.
+    std::map<std::string, int> mTimesTouched;
+    std::string mTopBoard;
     Patience mInputOff{"input has been off for 15 s", 15};
     Patience mEmptyScreen{"the screen is empty", 1};
     Patience mNothingToTouch{"nothing has taken touches for 60 s", 60};
+    Patience mTilesDead{"the tiles have taken no trace for 60 s", 60};
+    Patience mSameBoard{"one board has been on top for an hour", 3600};
 };
 
 }  // namespace lune::play

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/storage/def_sync_data.h"
+#include "core/storage/sqlite_data.h"
 #include "engine/app/application.h"
 #include "engine/base/text.h"
 #include "engine/widgets/label.h"
@@ -16,6 +17,15 @@ namespace {
 Lines Get(Session& /*session*/, Arguments& args) {
     const std::string* value = Store().Find(args.Word());
     return {value != nullptr ? ReplaceAll(*value, "\n", "\\n") : "<absent>"};
+}
+
+Lines Dump(Session& /*session*/, Arguments& /*args*/) {
+    KeyValueMap saved;
+    QZVSqliteData::shared().fetchAllKey(saved);
+    Lines lines;
+    for (const auto& [key, value] : saved) lines.push_back(fmt::format("{} {}", key, value));
+    std::ranges::sort(lines);
+    return lines;
 }
 
 Lines Set(Session& /*session*/, Arguments& args) {
@@ -72,6 +82,7 @@ Lines Shot(Session& session, Arguments& args) {
 
 const CommandGroup kInspectionCommands{
     {"get KEY", "the stored value, or <absent>", Get},
+    {"dump", "each key in the save file, with its value", Dump},
     {"set KEY VALUE", "stores a value; before start, to begin from a given save", Set},
     {"text NODE", "its label's text or its picture's name", Text},
     {"visible NODE", "yes or no", Visible},

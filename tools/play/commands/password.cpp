@@ -13,7 +13,7 @@ std::string PathOfKey(char letter) {
     for (const Ref<KeyboardButton>& key : RequireNode("EscapeMode")->GetAllInChildren<KeyboardButton>()) {
         if (key->Owner().IsActive() && key->Letter() == std::string(1, letter)) return ScriptPath(key->Owner());
     }
-    throw Error(fmt::format("the keyboard has no {}", letter));
+    throw CommandError(fmt::format("the keyboard has no {}", letter));
 }
 
 Lines Password(Session& session, Arguments& args) {

@@ -10,8 +10,9 @@ namespace {
 
 Lines RunMonkey(Session& session, Arguments& args) {
     const int acts = args.Integer();
+    const bool aloud = args.Accept("aloud");
     session.Game();
-    Monkey monkey(session, session.Options().seed);
+    Monkey monkey(session, session.Options().seed, aloud);
     for (int act = 1; act <= acts; ++act) {
         try {
             monkey.Act();
@@ -21,7 +22,8 @@ Lines RunMonkey(Session& session, Arguments& args) {
                 fmt::format("act {}, with the boards {}: {}", act, session.Query("boards"), error.what()));
         }
     }
-    return {};
+    const std::set<std::string>& seen = monkey.BoardsSeen();
+    return {fmt::format("{} acts on: {}", acts, Join(Lines(seen.begin(), seen.end()), " "))};
 }
 
 Lines Try(Session& session, Arguments& args) {
@@ -33,7 +35,7 @@ Lines Try(Session& session, Arguments& args) {
 }
 
 const CommandGroup kRandomPlayCommands{
-    {"monkey N", "plays N random acts; on a failure it prints the commands that replay it", RunMonkey},
+    {"monkey N [aloud]", "plays N random acts; a failure prints the commands that replay it", RunMonkey},
     {"try COMMAND", "goes on even if it cannot be carried out; an error in the log still fails", Try},
 };
 
