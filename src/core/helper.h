@@ -92,7 +92,7 @@ public:
     static std::string getSavePath();
     static bool removeFile(const std::string& filePath);
     static bool copyFile(const std::string& srcPath, const std::string& tarPath);
-    /// Loads a PNG file. A missing file is an error.
+    /// A PNG or JPEG file, stretched to that size. A missing or damaged file is an error.
     static std::shared_ptr<Texture> LoadImageIO(const std::string& filePath, int width, int height);
 };
 

@@ -1,6 +1,5 @@
 #include "core/helper.h"
-#include "core/tools.h"
-#include "engine/base/files.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
@@ -25,8 +24,15 @@ void QZVHelper::SetCanvasRenderQueue(const Ref<Node>& particle, int renderQueue)
 }
 
 TexturePtr QZVHelper::LoadImageIO(const std::string& filePath, int width, int height) {
-    QZVTools::Assert(Files::Exists(filePath), "There is no picture {0}", filePath);
-    return Texture::FromFile(filePath.substr(filePath.rfind('/') + 1), filePath, Vec2(width, height));
+    const Image picture = LoadPictureFile(filePath);
+    TexturePtr texture = Texture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texture->SetPixel(x, y, picture.Pixel(x * picture.width / width, y * picture.height / height));
+        }
+    }
+    texture->Apply();
+    return texture;
 }
 
 }  // namespace lune

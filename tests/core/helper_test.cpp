@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/util/smooth_path.h"
+#include "engine/base/files.h"
+#include "engine/render/texture.h"
 #include "support/model_test.h"
+#include "support/temp_folder.h"
 
 namespace lune {
 namespace {
@@ -80,6 +83,23 @@ TEST(Helper, ReadsNumberTexts) {
 TEST(Helper, AFlightBendsTowardsItsControlPoint) {
     EXPECT_THAT(QZVHelper::GetFlyPath({0, 0, 0}, {2, 4, 0}, {4, 0, 0}, 3),
                 ElementsAre(Vec3(0, 0, 0), Vec3(2, 2, 0), Vec3(4, 0, 0)));
+}
+
+TEST(Helper, APictureFileOfEitherFormatIsLoadedUprightAtTheSizeAskedFor) {
+    const TempFolder folder;
+    const std::string png = folder.Path() + "/picture";
+    Image{1, 2, {{0, 0, 255, 255}, {255, 0, 0, 255}}}.SavePng(png);
+    for (const std::string& file : {png, std::string(SAMPLE_JPEG)}) {
+        const TexturePtr texture = QZVHelper::LoadImageIO(file, 6, 4);
+        EXPECT_EQ(texture->Size(), Vec2(6, 4));
+        EXPECT_GT(texture->GetPixel(5, 3).r, 240) << file;
+        EXPECT_GT(texture->GetPixel(0, 0).b, 240) << file;
+    }
+
+    const std::string broken = folder.Path() + "/broken";
+    EXPECT_THROW(QZVHelper::LoadImageIO(broken, 6, 4), Error);
+    Files::Write(broken, Files::Read(SAMPLE_JPEG)->substr(0, 40));
+    EXPECT_THROW(QZVHelper::LoadImageIO(broken, 6, 4), Error);
 }
 
 TEST(SmoothPath, PassesThroughItsPointsAndJoinsALoopWithoutACorner) {
