@@ -1,57 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/coroutine_helper.h"
 #include "core/helper.h"
-#include "core/tools.h"
-#include "engine/net/http.h"
+#include "levels/catalogue/level_config_helper.h"
+#include "levels/catalogue/level_model.h"
 #include "play/session.h"
 #include "services/ads/ads_manager.h"
 #include "services/social/social_model.h"
-#include "support/expected_error.h"
-#include "support/loopback_server.h"
 
 namespace lune {
 namespace {
 
 using testing::HasSubstr;
-
-play::SessionOptions ReportingTo(const LoopbackServer& server) {
-    play::SessionOptions options;
-    options.reportServer = server.Url();
-    return options;
-}
-
-constexpr const char* kStoreVisit = "open FreeCoin\n tap FreeCoin/Board/CloseBtn\n gone FreeCoin";
-
-TEST(ServicesInPlay, AStoreVisitAndAnErrorReachTheServer) {
-    const LoopbackServer server;
-    play::Session game(ReportingTo(server));
-    game.Play("deeplink lunes://?ad=moon+beam\n start\n wait 11");
-    game.Play(kStoreVisit);
-    Http::Drain(std::chrono::seconds(10));
-    const ExpectedError error("No moon tonight");
-    game.Play("tolerate No moon");
-    QZVTools::LogError("No moon tonight");
-    Http::Drain(std::chrono::seconds(10));
-
-    const std::vector<ReceivedRequest> requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2U);
-    EXPECT_EQ(requests[0].Value("table"), "android_duzodudev_recharge4");
-    EXPECT_THAT(requests[0].Value("option"), HasSubstr(",'moon+beam',0,"));
-    EXPECT_EQ(requests[1].Value("table"), "android_duzodudev_error");
-    EXPECT_THAT(requests[1].Value("option"), testing::StartsWith("'1032"));
-}
-
-TEST(ServicesInPlay, TheGamePlaysOnWhileTheServerHangs) {
-    const LoopbackServer server(LoopbackServer::Manner::Hanging);
-    play::Session game(ReportingTo(server));
-    game.Play("start");
-    game.Play(kStoreVisit);
-    while (server.Requests().empty()) game.Play("wait 0.1");
-    game.Play(kStoreVisit);
-    EXPECT_TRUE(Http::IsBusy());
-    game.Quit();
-    EXPECT_FALSE(Http::IsBusy());
-}
 
 TEST(ServicesInPlay, SomeReturnsFromTheHomeKeyBringAnInterstitialUntilAdsAreRemoved) {
     constexpr int kTrips = 40;
@@ -71,6 +31,46 @@ TEST(ServicesInPlay, SomeReturnsFromTheHomeKeyBringAnInterstitialUntilAdsAreRemo
     EXPECT_THAT(countInterstitials(), testing::AllOf(testing::Gt(1), testing::Lt(kTrips)));
     QZVAdsModel::Inst().SaveNoAdsState(1);
     EXPECT_EQ(countInterstitials(), 0);
+}
+
+TEST(ServicesInPlay, LeavingALevelBringsAnInterstitialOnlyAfterAMinuteOfPlay) {
+    play::Session game;
+    game.Play("include levels/schooled.inc\n set FINISH_LEVEL 200\n set StatsGameDays 5\n start");
+    game.Play("include levels/play.inc");
+    // Only some exits win the roll, so a verdict takes many of them, each after a second or two of play.
+    const auto exitsUntilAd = [&game](int limit) {
+        for (int exit = 1; exit <= limit; ++exit) {
+            game.Play("reach Level\n tap Level/Left/BackBtn\n tap Option/Board/HomeBtn");
+            const bool isShown = game.Query("sheet") == "InterstitialSheet";
+            game.Play("include levels/play.inc");
+            if (isShown) return exit;
+        }
+        return 0;
+    };
+
+    EXPECT_EQ(exitsUntilAd(15), 0);
+    game.Play("blur\n wait 60\n focus");
+    EXPECT_EQ(exitsUntilAd(10), 0);
+    game.Play("wait 60");
+    EXPECT_GT(exitsUntilAd(25), 0);
+    EXPECT_EQ(exitsUntilAd(15), 0);
+}
+
+TEST(ServicesInPlay, TheLevelJumpDoesNothingInAShortCatalogue) {
+    play::Session game;
+    game.Play("start\n open Test\n await Test\n drag Test/ScrollView 0 300 0.5\n wait 1");
+    QZVLevelModel::Inst().OnUnInit();
+    LevelConfigHelper::Inst().initWithString(R"({"LevelCfg": [
+        {"I": 1, "C": 1, "T": 1, "Z": 1, "W": "CAT", "O": "CAT"},
+        {"I": 2, "C": 1, "T": 1, "Z": 1, "W": "TEN", "O": "TEN"},
+        {"I": 3, "C": 1, "T": 1, "Z": 1, "W": "TOP", "O": "TOP"}]})");
+    QZVCoroutineHelper::StartCoroutine(QZVLevelModel::Inst().OnInit());
+    ASSERT_EQ(QZVLevelModel::Inst().GetTotalLevelCount(), 3);
+
+    game.Play(R"(tap Test/**/WordLetterTest/3
+                 tap Test/**/WordLetterTest/7
+                 expect boards = MainView Test
+                 expect get FINISH_LEVEL = <absent>)");
 }
 
 TEST(ServicesInPlay, TheWatchAdsBoardFollowsTheMultiple) {

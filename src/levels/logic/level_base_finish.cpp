@@ -23,6 +23,7 @@
 #include "levels/screen/ui_level.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_model.h"
+#include "services/reports/report_values.h"
 #include "services/reports/reporter.h"
 #include "services/social/social_model.h"
 #include "ui/framework/ui_manager.h"
@@ -51,11 +52,6 @@ int CountPassToday() {
     const int passed = Store().getIntDataByKey(kPassedTodayKey) + 1;
     Store().setIntDataByKey(kPassedTodayKey, passed);
     return passed;
-}
-
-template <class Value>
-std::string Quoted(const Value& value) {
-    return fmt::format("'{}'", value);
 }
 
 }  // namespace

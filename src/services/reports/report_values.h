@@ -12,8 +12,9 @@ namespace lune {
 inline constexpr int kNoValue = -1;
 
 /// A text value of a report.
-inline std::string Quoted(std::string_view text) {
-    return fmt::format("'{}'", text);
+template <typename Value>
+std::string Quoted(const Value& value) {
+    return fmt::format("'{}'", value);
 }
 
 /// A report's option: its values, in the order of the table's columns.

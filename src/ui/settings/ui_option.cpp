@@ -21,7 +21,7 @@ REGISTER_CLASS(QZVUIOption) {
 
 void QZVUIOption::OnOpen(const ArgList&) {
     QZVCommAnimation::CommAppearanceAni(mBoard);
-    mVideo->Owner().SetActive(QZVGameAdsVideoModel::Inst().CanShow(GameAdsVideoPlace::eOption));
+    mVideo->SetVisible(QZVGameAdsVideoModel::Inst().CanShow(GameAdsVideoPlace::eOption));
     mBanner->Init(StoreBannerType::eStore, StoreBannerPlace::eFightSetting, mUIName);
 }
 

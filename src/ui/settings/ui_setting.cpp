@@ -60,7 +60,7 @@ void QZVUISetting::OnOpen(const ArgList& args) {
     UpdateSwitches();
     QZVCommAnimation::CommAppearanceAni(mBoard);
     QZVEvent::SwitchLimitTimeLevelStatus.Raise(true);
-    mVideo->Owner().SetActive(QZVGameAdsVideoModel::Inst().CanShow(GameAdsVideoPlace::eMainSetting));
+    mVideo->SetVisible(QZVGameAdsVideoModel::Inst().CanShow(GameAdsVideoPlace::eMainSetting));
     mBanner->Init(StoreBannerType::eStore,
                   fromHome ? StoreBannerPlace::eFirstSceneSetting : StoreBannerPlace::eFightSetting, mUIName);
 }
