@@ -108,11 +108,15 @@ Lines Session::Dispatch(std::string_view command) {
     return result;
 }
 
-void Session::Start() {
+void Session::Boot() {
     if (HasStarted()) throw CommandError("the game has been started already");
     mPhase = Phase::Running;
     mHost->Boot();
     Step();
+}
+
+void Session::Start() {
+    Boot();
     RunUntil([] { return !Application::IsQuitHeld() && !Boards().IsAnyLoading() && !Boards().IsOpen("Loading"); },
              "the loading board to go");
 }

@@ -62,6 +62,8 @@ public:
     // The game and its time.
 
     void Start();
+    /// Starts the game, but runs only its first frame.
+    void Boot();
     /// Does nothing unless the game is running.
     void Quit();
     bool HasStarted() const { return mPhase != Phase::Fresh; }

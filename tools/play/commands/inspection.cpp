@@ -80,6 +80,16 @@ Lines Shot(Session& session, Arguments& args) {
     return {};
 }
 
+Lines Portrait(Session& session, Arguments& args) {
+    constexpr float kEntranceSeconds = 1.5f;
+    const std::string board = args.Word();
+    const float seconds = args.Empty() ? kEntranceSeconds : args.Number();
+    session.Dispatch("await " + board);
+    session.RunFor(seconds);
+    session.Dispatch(fmt::format("expect visible {} = yes", board));
+    return session.Dispatch(fmt::format("shot {}.png", board));
+}
+
 const CommandGroup kInspectionCommands{
     {"get KEY", "the stored value, or <absent>", Get},
     {"dump", "each key in the save file, with its value", Dump},
@@ -89,6 +99,7 @@ const CommandGroup kInspectionCommands{
     {"where NODE", "its middle on the screen, in UI units", Position},
     {"tree NODE", "each visible node from there down: its path, tap if it takes touches, its text or picture", Tree},
     {"shot FILE.png [HEIGHT]", "saves the screen, at that height in pixels", Shot},
+    {"portrait BOARD [SECONDS]", "awaits it, lets it make its entrance, and saves the screen as BOARD.png", Portrait},
 };
 
 }  // namespace

@@ -18,6 +18,11 @@ Lines Start(Session& session, Arguments& /*args*/) {
     return {};
 }
 
+Lines Boot(Session& session, Arguments& /*args*/) {
+    session.Boot();
+    return {};
+}
+
 Lines Restart(Session& session, Arguments& args) {
     if (!args.Accept("killed")) session.Quit();
     session.sequel = args.Accept("stopped") ? Sequel::RestartStopped : Sequel::Restart;
@@ -90,6 +95,7 @@ Lines ChooseScreen(Session& session, Arguments& args) {
 
 const CommandGroup kLifeCycleCommands{
     {"start", "boots, and runs until the loading board is gone", Start},
+    {"boot", "boots, and stays on the loading board", Boot},
     {"restart [killed] [stopped]", "quits, or is killed, and starts afresh on the same data and clock", Restart},
     {"quit", "quits the game and ends the run", Quit},
     {"kill", "ends the process on the spot", Kill},
