@@ -1,9 +1,7 @@
 #include "services/notifications/ui_local_notification.h"
 
-#include "core/event.h"
 #include "engine/reflect/class_info.h"
 #include "services/notifications/local_notification_model.h"
-#include "ui/widgets/comm_animation.h"
 
 namespace lune {
 
@@ -20,14 +18,6 @@ void QZVUILocalNotification::OnInit() {
 void QZVUILocalNotification::OnUnInit() {
     DelOnClickWithAnimation(mOkBtn);
     DelOnClickWithAnimation(mCloseBtn);
-}
-
-void QZVUILocalNotification::OnOpen(const ArgList& /*args*/) {
-    QZVCommAnimation::CommAppearanceAni(GetNode());
-}
-
-void QZVUILocalNotification::OnClose() {
-    QZVEvent::CloseBoardInMiddleLayer.Raise();
 }
 
 void QZVUILocalNotification::OnOKBtnClick() {

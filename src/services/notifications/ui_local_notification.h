@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/framework/ui.h"
+#include "ui/chain/ui_chain_board.h"
 
 namespace lune {
 
 /// Asks, between levels, whether the game may send reminders.
-class QZVUILocalNotification : public QZVUI {
-    REFLECTED(QZVUILocalNotification, QZVUI);
+class QZVUILocalNotification : public QZVUIChainBoard {
+    REFLECTED(QZVUILocalNotification, QZVUIChainBoard);
 
 public:
     void OnOKBtnClick();
@@ -15,8 +15,6 @@ public:
 protected:
     void OnInit() override;
     void OnUnInit() override;
-    void OnOpen(const ArgList& args) override;
-    void OnClose() override;
 
 private:
     Ref<Node> mOkBtn;

@@ -1,8 +1,6 @@
 #include "services/social/ui_invite.h"
 
-#include "core/event.h"
 #include "engine/reflect/class_info.h"
-#include "ui/widgets/comm_animation.h"
 
 namespace lune {
 
@@ -19,14 +17,6 @@ void QZVUIInvite::OnInit() {
 void QZVUIInvite::OnUnInit() {
     DelOnClickWithAnimation(mOkBtn);
     DelOnClickWithAnimation(mCloseBtn);
-}
-
-void QZVUIInvite::OnOpen(const ArgList& /*args*/) {
-    QZVCommAnimation::CommAppearanceAni(GetNode());
-}
-
-void QZVUIInvite::OnClose() {
-    QZVEvent::CloseBoardInMiddleLayer.Raise();
 }
 
 }  // namespace lune

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/framework/ui.h"
+#include "ui/chain/ui_chain_board.h"
 
 namespace lune {
 
 /// Suggests, between levels, that the player invite friends.
-class QZVUIInvite : public QZVUI {
-    REFLECTED(QZVUIInvite, QZVUI);
+class QZVUIInvite : public QZVUIChainBoard {
+    REFLECTED(QZVUIInvite, QZVUIChainBoard);
 
 public:
     void OnInviteBtnClick() { Close(); }
@@ -15,8 +15,6 @@ public:
 protected:
     void OnInit() override;
     void OnUnInit() override;
-    void OnOpen(const ArgList& args) override;
-    void OnClose() override;
 
 private:
     Ref<Node> mOkBtn;

@@ -3,12 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/bridge/sdk_helper.h"
-#include "core/event.h"
 #include "engine/reflect/class_info.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "services/social/social_model.h"
-#include "ui/widgets/comm_animation.h"
 
 namespace lune {
 namespace {
@@ -38,7 +36,7 @@ void QZVUIInviteReward::OnUnInit() {
     DelOnClickWithAnimation(mBtnClose);
 }
 
-void QZVUIInviteReward::OnOpen(const ArgList& /*args*/) {
+void QZVUIInviteReward::OnOpen(const ArgList& args) {
     mFriendNum = QZVSdkHelper::Inst().FBGetFriendsNum();
     const InviteRewards rewards = QZVSocialModel::Inst().checkInviteReward();
     for (const InviteRewardStep& step : rewards.ladder) ShowStep(step);
@@ -47,11 +45,7 @@ void QZVUIInviteReward::OnOpen(const ArgList& /*args*/) {
     PlaceOnTrack(*marker, mFriendNum);
     marker->Require<Label>("LabelTip")
         ->SetText(fmt::format("{0} friend{1} invited", mFriendNum, mFriendNum > 1 ? "s" : ""));
-    QZVCommAnimation::CommAppearanceAni(GetNode());
-}
-
-void QZVUIInviteReward::OnClose() {
-    QZVEvent::CloseBoardInMiddleLayer.Raise();
+    QZVUIChainBoard::OnOpen(args);
 }
 
 void QZVUIInviteReward::OnInviteBtnClick() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/framework/ui.h"
+#include "ui/chain/ui_chain_board.h"
 
 namespace lune {
 
 struct InviteRewardStep;
 
 /// The ladder of rewards for inviting friends, and how far up it the player is.
-class QZVUIInviteReward : public QZVUI {
-    REFLECTED(QZVUIInviteReward, QZVUI);
+class QZVUIInviteReward : public QZVUIChainBoard {
+    REFLECTED(QZVUIInviteReward, QZVUIChainBoard);
 
 public:
     void OnInviteBtnClick();
@@ -18,7 +18,6 @@ protected:
     void OnInit() override;
     void OnUnInit() override;
     void OnOpen(const ArgList& args) override;
-    void OnClose() override;
 
 private:
     void ShowStep(const InviteRewardStep& step);
