@@ -89,7 +89,7 @@ TEST(Helper, APictureFileOfEitherFormatIsLoadedUprightAtTheSizeAskedFor) {
     const TempFolder folder;
     const std::string png = folder.Path() + "/picture";
     Image{1, 2, {{0, 0, 255, 255}, {255, 0, 0, 255}}}.SavePng(png);
-    for (const std::string& file : {png, std::string(SAMPLE_JPEG)}) {
+    for (const std::string& file : {png, std::string(SOURCE_DIR "/tests/core/red_over_blue.jpg")}) {
         const TexturePtr texture = QZVHelper::LoadImageIO(file, 6, 4);
         EXPECT_EQ(texture->Size(), Vec2(6, 4));
         EXPECT_GT(texture->GetPixel(5, 3).r, 240) << file;
@@ -98,7 +98,7 @@ TEST(Helper, APictureFileOfEitherFormatIsLoadedUprightAtTheSizeAskedFor) {
 
     const std::string broken = folder.Path() + "/broken";
     EXPECT_THROW(QZVHelper::LoadImageIO(broken, 6, 4), Error);
-    Files::Write(broken, Files::Read(SAMPLE_JPEG)->substr(0, 40));
+    Files::Write(broken, Files::Read(SOURCE_DIR "/tests/core/red_over_blue.jpg")->substr(0, 40));
     EXPECT_THROW(QZVHelper::LoadImageIO(broken, 6, 4), Error);
 }
 

@@ -74,6 +74,8 @@ void Clips::Stop(std::string_view name) {
 }
 
 void Clips::OnEnable() {
+    // Read now, so that a missing file shows at once rather than when some rare clip is first played.
+    if (!mFile.empty()) LoadAnimationFile<ClipSet>(mFile);
     if (!mFirstClip.empty() && !IsPlaying()) Play(mFirstClip);
 }
 

@@ -31,7 +31,7 @@ std::string LettersOf(std::string word) {
 /// One of the generator's word lists: each word with its sorted letters.
 std::map<std::string, std::string> ReadWordList(const std::string& name) {
     std::map<std::string, std::string> words;
-    const std::string text = Files::Read(WORD_LIST_DIR "/" + name).value();
+    const std::string text = Files::Read(SOURCE_DIR "/tools/levels/words/" + name).value();
     for (const std::string& line : Split(text, '\n')) {
         if (line.starts_with('#')) continue;
         for (const std::string& word : SplitWords(ToUpper(line))) words[word] = LettersOf(word);
