@@ -1,7 +1,5 @@
 #include "image.h"
 
-#include <algorithm>
-
 #include <nettle/base64.h>
 #include <png.h>
 
@@ -20,15 +18,6 @@ Image Image::FromPng(std::string_view png) {
         if (png_image_finish_read(&header, nullptr, image.mPixels.data(), 0, nullptr)) return image;
     }
     throw Fault("a cached picture is damaged ({}); delete the cache folder", header.message);
-}
-
-void Image::Paste(const Image& source, int left, int top, int margin) {
-    for (int y = -margin; y < source.mHeight + margin; ++y) {
-        for (int x = -margin; x < source.mWidth + margin; ++x) {
-            At(left + x, top + y) =
-                source.At(std::clamp(x, 0, source.mWidth - 1), std::clamp(y, 0, source.mHeight - 1));
-        }
-    }
 }
 
 std::string Image::ToPng() const {

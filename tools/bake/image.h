@@ -34,9 +34,6 @@ public:
     Pixel& At(int x, int y) { return mPixels[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return mPixels[Index(x, y)]; }
 
-    /// Copies `source` to (`left`, `top`) and repeats its edge pixels for `margin` all round. It must all fit.
-    void Paste(const Image& source, int left, int top, int margin);
-
     std::string ToPng() const;
 
 private:

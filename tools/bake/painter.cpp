@@ -22,6 +22,10 @@ Pixel FromCairo(uint32_t argb) {
     return Unpremultiply({channel(16), channel(8), channel(0), channel(24)});
 }
 
+std::string PngName(const Picture& picture) {
+    return picture.fingerprint + ".png";
+}
+
 }  // namespace
 
 Image DrawSvg(const std::string& svg, int width, int height) {
@@ -53,7 +57,7 @@ Painter::Painter(Path cacheFolder, Path emojiFont)
 void Painter::Prepare(const std::vector<Picture>& pictures) {
     std::vector<const Picture*> missing;
     for (const Picture& picture : pictures) {
-        if (!exists(CachePath(picture.fingerprint))) missing.push_back(&picture);
+        if (!exists(mCacheFolder / PngName(picture))) missing.push_back(&picture);
     }
     // The largest go first, so that no core is left alone with a backdrop at the end.
     std::ranges::sort(missing, std::greater(), [](const Picture* p) { return p->pixelWidth * p->pixelHeight; });
@@ -62,21 +66,17 @@ void Painter::Prepare(const std::vector<Picture>& pictures) {
 
 std::string Painter::Png(const Picture& picture) {
     return Blaming(picture.source.string() + ": " + picture.name, [&] {
-        return Cached(picture.fingerprint,
-                      [&] { return DrawSvg(EmbedEmoji(picture.svg), picture.pixelWidth, picture.pixelHeight); });
+        return Cached(PngName(picture),
+                      [&] { return DrawSvg(EmbedEmoji(picture.svg), picture.pixelWidth, picture.pixelHeight).ToPng(); });
     });
 }
 
-std::string Painter::Cached(const std::string& fingerprint, const std::function<Image()>& draw) const {
-    const Path path = CachePath(fingerprint);
+std::string Painter::Cached(const std::string& name, const std::function<std::string()>& make) const {
+    const Path path = mCacheFolder / name;
     if (exists(path)) return ReadFile(path);
-    std::string png = draw().ToPng();
-    WriteFile(path, png);
-    return png;
-}
-
-Path Painter::CachePath(const std::string& fingerprint) const {
-    return mCacheFolder / (fingerprint + ".png");
+    std::string bytes = make();
+    WriteFile(path, bytes);
+    return bytes;
 }
 
 std::string Painter::EmbedEmoji(std::string svg) {

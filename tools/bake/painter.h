@@ -18,11 +18,10 @@ public:
 
     std::string Png(const Picture& picture);
 
-    /// The PNG kept under `fingerprint`, which `draw` supplies the first time.
-    std::string Cached(const std::string& fingerprint, const std::function<Image()>& draw) const;
+    /// The file kept under `name`, which `make` supplies the first time.
+    std::string Cached(const std::string& name, const std::function<std::string()>& make) const;
 
 private:
-    Path CachePath(const std::string& fingerprint) const;
     std::string EmbedEmoji(std::string svg);
 
     Path mCacheFolder;

@@ -1,21 +1,20 @@
 #include "recipes.h"
 
+#include <bit>
+
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <nlohmann/json.hpp>
 
-#include "packer.h"
+#include "engine/render/picture_file.h"
 
 namespace lune::bake {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kMaxPageSide = 2048;
-
-/// Each sprite's edge is repeated this far, and its cell starts on a multiple of it, so that neighbours stay apart in
-/// the first three mipmap levels.
-constexpr int kMargin = 4;
+/// The desktop needs this texture as a PNG file too.
+constexpr std::string_view kIconName = "AppIcon";
 
 struct CopyRule {
     const char* from;
@@ -28,48 +27,24 @@ constexpr CopyRule kCopyRules[] = {
     {"audio", ".ogg", "Audios"},
 };
 
-int CellSide(int pixels) {
-    return (pixels + kMargin - 1) / kMargin * kMargin + 2 * kMargin;
-}
-
-void OrderPage(const std::string& name, const Page& page, const std::vector<const Picture*>& sprites, Painter& painter,
-               OutputTree& output) {
-    std::string layout = std::to_string(kMargin);
-    for (const auto& [box, x, y] : page.placements) layout += fmt::format(" {} {} {}", sprites[box]->fingerprint, x, y);
-    const std::string fingerprint = Digest(layout);
-    const auto compose = [page, sprites, &painter] {
-        Image image(page.extent.width, page.extent.height);
-        for (const auto& [box, x, y] : page.placements) {
-            image.Paste(Image::FromPng(painter.Png(*sprites[box])), x + kMargin, y + kMargin, kMargin);
+/// Orders a picture in the game's own format. A sprite comes in its cell, with its edges repeated all around.
+void OrderPicture(const std::string& path, const Picture& picture, Painter& painter, OutputTree& output) {
+    const bool isSprite = !picture.atlas.empty();
+    const auto encode = [&picture, &painter, isSprite] {
+        const Image drawn = Image::FromPng(painter.Png(picture));
+        const int margin = isSprite ? picture_file::kSpriteMargin : 0;
+        const auto side = [&](int pixels) { return isSprite ? picture_file::CellSide(pixels) : pixels; };
+        lune::Image cell{side(drawn.Width()), side(drawn.Height()), {}};
+        for (int y = 0; y < cell.height; ++y) {
+            const int row = drawn.Height() - 1 - std::clamp(y - margin, 0, drawn.Height() - 1);
+            for (int x = 0; x < cell.width; ++x) {
+                cell.pixels.push_back(std::bit_cast<Rgba>(drawn.At(std::clamp(x - margin, 0, drawn.Width() - 1), row)));
+            }
         }
-        return image;
+        return picture_file::Encode(cell);
     };
-    output.Add(name, fingerprint, [fingerprint, compose, &painter] { return painter.Cached(fingerprint, compose); });
-}
-
-void OrderAtlas(const std::string& atlas, const std::vector<const Picture*>& sprites, Painter& painter,
-                OutputTree& output) {
-    std::vector<Extent> cells;
-    for (const Picture* sprite : sprites)
-        cells.push_back({CellSide(sprite->pixelWidth), CellSide(sprite->pixelHeight)});
-
-    Json index;
-    for (const Page& page : Pack(cells, kMaxPageSide)) {
-        const size_t number = index["pages"].size();
-        const std::string fileName = fmt::format("{}.{}.png", atlas, number);
-        index["pages"].push_back(fileName);
-        index["pageSizes"].push_back({page.extent.width, page.extent.height});
-        for (const auto& [box, x, y] : page.placements) {
-            const Picture& sprite = *sprites[box];
-            index["sprites"][sprite.name] = {
-                {"page", number},
-                {"rect", {x + kMargin, y + kMargin, sprite.pixelWidth, sprite.pixelHeight}},
-                {"size", sprite.size},
-                {"border", sprite.border}};
-        }
-        OrderPage("Atlases/" + fileName, page, sprites, painter, output);
-    }
-    output.Add(fmt::format("Atlases/{}.json", atlas), index.dump());
+    const std::string cacheName = picture.fingerprint + (isSprite ? ".sprite" : ".texture");
+    output.Add(path + picture_file::kExtension, cacheName, [=, &painter] { return painter.Cached(cacheName, encode); });
 }
 
 /// DES in CBC mode with PKCS#7 padding; the key is also the initialisation vector.
@@ -100,11 +75,14 @@ Json ReadRows(const Path& path) {
 }  // namespace
 
 void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output) {
-    std::map<std::string, std::vector<const Picture*>> atlases;
+    std::map<std::string, Json> indexes;
     for (const Picture& picture : pictures) {
-        if (!picture.atlas.empty()) atlases[picture.atlas].push_back(&picture);
+        if (picture.atlas.empty()) continue;
+        indexes[picture.atlas]["sprites"][picture.name] = {
+            {"pixels", {picture.pixelWidth, picture.pixelHeight}}, {"size", picture.size}, {"border", picture.border}};
+        OrderPicture(fmt::format("Atlases/{}/{}", picture.atlas, picture.name), picture, painter, output);
     }
-    for (const auto& [atlas, sprites] : atlases) OrderAtlas(atlas, sprites, painter, output);
+    for (const auto& [atlas, index] : indexes) output.Add(fmt::format("Atlases/{}.json", atlas), index.dump());
 }
 
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output) {
@@ -113,7 +91,8 @@ void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, Outpu
         if (!picture.atlas.empty()) continue;
         const std::string name = "Textures/" + picture.name;
         index[name]["size"] = picture.size;
-        output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
+        OrderPicture(name, picture, painter, output);
+        if (picture.name == kIconName) output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
     }
     output.Add("Textures/index.json", index.dump());
 }

@@ -7,10 +7,10 @@
 /// The recipes order the files of the baked folder. What they are given must live until the output is committed.
 namespace lune::bake {
 
-/// Atlases/<atlas>.json with its pages.
+/// Atlases/<atlas>.json and Atlases/<atlas>/<sprite>.pic.
 void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
-/// Textures/<path>.png and Textures/index.json.
+/// Textures/<path>.pic and Textures/index.json.
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
 /// Settings/Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the 8 bytes of `key`.

@@ -136,6 +136,7 @@ void Session::Step() {
     Host& host = Game();
     ++mFrames;
     host.Step(1.0f / kFramesPerSecond);
+    if (afterStep) afterStep();
     if (Application::ShouldQuit()) Quit();
     if (Application::Failure()) throw CommandError(*Application::Failure());
 }

@@ -96,6 +96,8 @@ public:
     const SessionOptions& Options() const { return mOptions; }
     void RemoveTemporaryData() const;
 
+    /// Called at the end of every step, for measuring.
+    std::function<void()> afterStep;
     Sequel sequel = Sequel::None;
     /// Where the finger was last put, in pixels of the logical screen.
     Vec2 pointer{0};

@@ -68,6 +68,12 @@ bool QZVSqlite::checkDbOK() {
            (sqlExecute("create table __QZVCheckTable__(a int)") && isTableExist(kCheckTable));
 }
 
+void QZVSqlite::UseWriteAheadLog() {
+    // Where the file or its file system allows no such log, the slow and sure journal stays.
+    DBResult mode;
+    if (Run("pragma journal_mode = wal", {}, &mode) && mode.getData(0, 0) == "wal") Run("pragma synchronous = normal");
+}
+
 void QZVSqlite::begin() {
     if (!mDbConnection) return;
     if (!OnTrans()) {

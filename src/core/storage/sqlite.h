@@ -28,6 +28,9 @@ public:
     void close();
     /// Whether this is a database that can be used, which a first write proves.
     bool checkDbOK();
+    /// Makes commits return without waiting for the disk. They still outlast a crash of the program; a power cut can
+    /// undo the latest ones, but leaves the file whole.
+    void UseWriteAheadLog();
 
     void begin();
     /// Only the outermost writes. If that fails, it is logged and rolled back whole.

@@ -24,7 +24,10 @@ bool QZVSqliteData::initSqliteData() {
 bool QZVSqliteData::initDB() {
     const bool usable = m_db.open("/" + std::string(settings::kDatabase)) && m_db.checkDbOK();
     QZVTools::Log("=== Sqlite main {0} ===", usable ? "OK" : "Error");
-    if (usable) useDbIdx = UseDB::eDB_Main;
+    if (usable) {
+        m_db.UseWriteAheadLog();
+        useDbIdx = UseDB::eDB_Main;
+    }
     return usable;
 }
 

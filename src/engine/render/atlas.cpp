@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
+#include "engine/render/picture_file.h"
 
 namespace lune {
 
@@ -57,21 +58,16 @@ Atlas Atlas::Read(const std::string& file) try {
         return Vec2(pair.at(0).get<float>(), pair.at(1).get<float>());
     };
 
-    std::vector<TexturePtr> pages;
-    for (const nlohmann::json& page : index.at("pages")) {
-        const auto name = page.get<std::string>();
-        const Vec2 pixels = toVec2(index.at("pageSizes").at(pages.size()));
-        pages.push_back(Texture::FromFile(name, Assets::PathOf("Atlases/" + name), pixels));
-    }
-
+    const std::string folder = std::filesystem::path(Assets::PathOf(file)).replace_extension().string() + '/';
     Atlas atlas;
     for (const auto& [name, sprite] : index.at("sprites").items()) {
-        const TexturePtr& page = pages.at(sprite.at("page").get<std::size_t>());
-        const auto [x, top, width, height] = sprite.at("rect").get<std::array<float, 4>>();
+        const auto [width, height] = sprite.at("pixels").get<std::array<int, 2>>();
         const auto edges = sprite.value("border", std::array<float, 4>{});
-        const Vec2 corner(x, page->Size().y - top - height);
-        atlas.mFrames[name] = {page, Rect{corner / page->Size(), (corner + Vec2(width, height)) / page->Size()},
-                               toVec2(sprite.at("size")), Border{edges[0], edges[1], edges[2], edges[3]}};
+        const Vec2 cell(picture_file::CellSide(width), picture_file::CellSide(height));
+        const Vec2 corner(picture_file::kSpriteMargin);
+        atlas.mFrames[name] = {Texture::FromSpriteFile(name, folder + name + picture_file::kExtension, cell),
+                               Rect{corner / cell, (corner + Vec2(width, height)) / cell}, toVec2(sprite.at("size")),
+                               Border{edges[0], edges[1], edges[2], edges[3]}};
     }
     return atlas;
 } catch (const nlohmann::json::exception& fault) {

@@ -19,18 +19,18 @@ struct Border {
     bool operator==(const Border&) const = default;
 };
 
-/// One named picture on a page of an atlas.
+/// One named picture of an atlas.
 struct SpriteFrame {
     TexturePtr texture;
-    /// Its place on the page, in texture coordinates.
+    /// Its place on the texture, in texture coordinates.
     Rect uv;
     /// In UI units, as is the border.
     Vec2 size{0, 0};
     Border border;
 };
 
-/// Sprites packed onto a few shared pages. The baked atlases are indexed on first use and stay for the whole run, so
-/// pointers to them and to their frames never dangle; the pages themselves are decoded only when drawn.
+/// A named set of sprites. The baked atlases are indexed on first use and stay for the whole run, so pointers to them
+/// and to their frames never dangle; a sprite is decoded, onto one of the SpritePages, only when it is drawn.
 class Atlas {
 public:
     /// Null when there is no such atlas.
@@ -42,7 +42,7 @@ public:
 
     /// Null when the sprite is not in this atlas.
     const SpriteFrame* Frame(std::string_view sprite) const;
-    /// Unloads every page; see Texture::Unload().
+    /// Unloads every sprite; see Texture::Unload().
     void Unload() const;
 
 private:

@@ -69,7 +69,6 @@ public:
                              BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
             last = &state;
         }
-        mTextures.EndFrame();
     }
 
     Image Capture(const DrawList& list) {

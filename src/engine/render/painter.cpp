@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/error.h"
+#include "engine/render/sprite_pages.h"
 
 namespace lune {
 namespace {
@@ -30,7 +31,6 @@ void Painter::Place(const Placement& placement) {
 void Painter::Use(Texture* texture, const Material* material, Blend blend) {
     mState = {};
     mState.texture = texture ? texture : Texture::White().get();
-    mState.textureRevision = mState.texture->Revision();
     mState.clip = mPlacement.clip;
     mState.shader = material ? material->GetShader() : Shader::Plain;
     if (mState.shader == Shader::RectangleMask || mState.shader == Shader::CircleMask) {
@@ -70,7 +70,7 @@ void Painter::DrawMesh(std::span<const MeshVertex> vertices, std::span<const std
     const auto first = static_cast<std::uint32_t>(mList.vertices.size());
     for (const std::uint16_t index : indices) mList.indices.push_back(first + index);
     for (const MeshVertex& vertex : vertices) {
-        mList.vertices.push_back({mPlacement.localToPixel.Apply(vertex.position), vertex.uv, Pack(vertex.color)});
+        mList.vertices.push_back({mPlacement.localToPixel.Apply(vertex.position), OnPage(vertex.uv), Pack(vertex.color)});
     }
 }
 
@@ -106,10 +106,19 @@ void Painter::AddQuad(std::span<const Vec2, 4> pixels, std::span<const Vec2, 4> 
     Extend(kTriangles.size());
     const auto first = static_cast<std::uint32_t>(mList.vertices.size());
     for (const std::uint32_t index : kTriangles) mList.indices.push_back(first + index);
-    for (std::size_t i = 0; i < pixels.size(); ++i) mList.vertices.push_back({pixels[i], uvs[i], colors[i]});
+    for (std::size_t i = 0; i < pixels.size(); ++i) mList.vertices.push_back({pixels[i], OnPage(uvs[i]), colors[i]});
 }
 
 void Painter::Extend(std::size_t indexCount) {
+    if (mStateChanged) {
+        // Only now is it sure that the picture shows, and so deserves a place on a page.
+        Texture& picture = *mState.texture;
+        const auto spot = picture.IsSprite() ? SpritePages::Shared().Locate(picture) : SpritePages::Spot{&picture};
+        mState.texture = spot.texture;
+        mState.textureRevision = spot.texture->Revision();
+        mUvOffset = spot.offset;
+        mUvScale = spot.scale;
+    }
     if (!mCanJoin || (mStateChanged && mList.calls.back().state != mState)) {
         mList.calls.push_back({mState, static_cast<std::uint32_t>(mList.indices.size()), 0, mPlacement.cameraDepth, 0});
     }

@@ -64,12 +64,16 @@ private:
     Rgba Pack(const Color& color) const;
     bool IsOutsideClip(std::span<const Vec2, 4> pixels) const;
     void AddQuad(std::span<const Vec2, 4> pixels, std::span<const Vec2, 4> uvs, std::span<const Rgba, 4> colors);
+    Vec2 OnPage(Vec2 uv) const { return mUvOffset + uv * mUvScale; }
     /// Counts the indices about to be added into a draw call of the current state.
     void Extend(std::size_t indexCount);
 
     DrawList& mList;
     Placement mPlacement;
     BatchState mState;
+    /// From the coordinates of the texture in use to those of the page that it lies on.
+    Vec2 mUvOffset{0, 0};
+    Vec2 mUvScale{1, 1};
     Blend mBlend = Blend::Normal;
     bool mCanJoin = false;
     bool mStateChanged = true;

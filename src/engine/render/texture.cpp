@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
+#include "engine/render/picture_file.h"
 
 namespace lune {
 namespace {
@@ -22,7 +23,7 @@ TextureIndex ReadIndex() {
     const nlohmann::json entries = nlohmann::json::parse(Assets::Read("Textures/index.json").value_or("{}"));
     for (const auto& [path, entry] : entries.items()) {
         const nlohmann::json& size = entry.at("size");
-        index[path] = Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + ".png"),
+        index[path] = Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + picture_file::kExtension),
                                         {size.at(0).get<float>(), size.at(1).get<float>()});
     }
     return index;
@@ -41,6 +42,18 @@ TexturePtr Texture::FromFile(std::string name, std::string file, Vec2 size) {
     texture->mName = std::move(name);
     texture->mFile = std::move(file);
     texture->mSize = size;
+    return texture;
+}
+
+TexturePtr Texture::FromSpriteFile(std::string name, std::string file, Vec2 pixels) {
+    TexturePtr texture = FromFile(std::move(name), std::move(file), pixels);
+    texture->mIsSprite = true;
+    return texture;
+}
+
+TexturePtr Texture::CreatePage(int side) {
+    auto texture = std::make_shared<Texture>();
+    texture->mSize = Vec2(side, side);
     return texture;
 }
 

@@ -20,8 +20,12 @@ class Texture {
 public:
     /// The baked picture at a path such as "Textures/WordLine", shared by all who ask; null when there is none.
     static TexturePtr Load(std::string_view path);
-    /// A picture file that covers `size` UI units.
+    /// A baked picture or a PNG file that covers `size` UI units.
     static TexturePtr FromFile(std::string name, std::string file, Vec2 size);
+    /// A baked sprite's cell of so many pixels, which is drawn from one of the SpritePages.
+    static TexturePtr FromSpriteFile(std::string name, std::string file, Vec2 pixels);
+    /// A square that is made up of parts, and has none yet.
+    static TexturePtr CreatePage(int side);
     /// A writable, transparent picture of one pixel per UI unit, without mipmaps.
     static TexturePtr Create(int width, int height);
     /// One opaque white pixel, for drawing plain colour.
@@ -43,7 +47,17 @@ public:
     /// Sends the region written since the last call, and only that, to the screen.
     void Apply();
 
-    /// Gives up the drawing memory. The picture is loaded again should it be shown again.
+    bool IsSprite() const { return mIsSprite; }
+
+    /// A baked picture on a page.
+    struct Part {
+        std::string file;
+        PixelRect cell;
+    };
+    void AddPart(Part part) { mParts.push_back(std::move(part)); }
+    const std::vector<Part>& Parts() const { return mParts; }
+
+    /// Gives up the drawing memory, unless that is a shared page. The picture is loaded again should it be shown again.
     void Unload() { mResidence.reset(); }
 
     /// What a backend keeps of a texture. It lives until the texture is unloaded or destroyed.
@@ -51,11 +65,12 @@ public:
         std::uint32_t handle = 0;
         /// Regions applied since the backend last uploaded.
         std::vector<PixelRect> stale;
+        std::size_t partsLoaded = 0;
     };
     std::shared_ptr<Residence>& GetResidence() { return mResidence; }
-    /// Empty for a writable texture.
+    /// Empty for a writable texture and for a page.
     const std::string& File() const { return mFile; }
-    /// Empty for a file's texture.
+    /// Empty unless the texture is writable.
     const Image& Pixels() const { return mImage; }
     /// Changes whenever the picture does, and is never the same for two textures.
     std::uint64_t Revision() const { return mRevision; }
@@ -66,6 +81,8 @@ private:
     std::string mName;
     std::string mFile;
     Vec2 mSize{0, 0};
+    bool mIsSprite = false;
+    std::vector<Part> mParts;
     Image mImage;
     PixelRect mWritten;
     std::uint64_t mRevision = NextRevision();

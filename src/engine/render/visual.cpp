@@ -14,7 +14,7 @@ float Visual::TreeAlpha(const Node& node) {
     float alpha = 1;
     for (const Node* step = &node; step; step = step->ParentNode()) {
         for (const auto& component : step->ComponentView()) {
-            if (const auto* visual = dynamic_cast<const Visual*>(component.get())) alpha *= visual->Alpha();
+            if (component->Class().IsA(StaticClass())) alpha *= static_cast<const Visual&>(*component).Alpha();
         }
     }
     return alpha;

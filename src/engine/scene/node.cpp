@@ -201,10 +201,14 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 Ref<Component> Node::Get(const ClassInfo& type) const {
+    return FindComponent(type);
+}
+
+Component* Node::FindComponent(const ClassInfo& type) const {
     for (const auto& component : mComponents) {
         if (component->Class().IsA(type)) return component.get();
     }
-    return {};
+    return nullptr;
 }
 
 void Node::ForEachComponent(const std::function<void(Component&)>& visit) const {

@@ -96,10 +96,15 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : mComponents) {
-            if (dynamic_cast<T*>(component.get())) return Ref<Component>(component.get()).As<T>();
+        if constexpr (requires { requires std::same_as<typename T::Self, T>; }) {
+            // The registered classes answer several times quicker than a dynamic_cast.
+            return static_cast<T*>(FindComponent(T::StaticClass()));
+        } else {
+            for (const auto& component : mComponents) {
+                if (dynamic_cast<T*>(component.get())) return Ref<Component>(component.get()).As<T>();
+            }
+            return {};
         }
-        return {};
     }
     /// The first component of that class or of one derived from it.
     Ref<Component> Get(const ClassInfo& type) const;
@@ -167,6 +172,7 @@ private:
     friend class Component;
     friend class Scene;
 
+    Component* FindComponent(const ClassInfo& type) const;
     Node* FindNode(std::string_view path);
     [[noreturn]] void ThrowMissing(std::string_view path, Where where) const;
     void ForEachComponent(const std::function<void(Component&)>& visit) const;

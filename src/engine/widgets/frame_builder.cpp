@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_pages.h"
 #include "engine/render/text/glyph_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/panel.h"
@@ -41,6 +42,7 @@ Rgba Opaque(const Color& color) {
 
 const DrawList& FrameBuilder::Build(int width, int height) {
     GlyphCache::Shared().Trim();
+    SpritePages::Shared().BeginFrame();
     mList.width = width;
     mList.height = height;
     mPanels.clear();

@@ -16,6 +16,7 @@
 #include "platform/host/host.h"
 #include "platform/phone/device.h"
 #include "platform/window/gl_window.h"
+#include "platform/window/warm_heap.h"
 
 namespace lune {
 namespace {
@@ -107,6 +108,7 @@ void RunOnDesktop(const std::string& dataFolder) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGPIPE, SIG_IGN);
 
+    const WarmHeap heap;
     Host host(dataFolder);
     const ScopeExit quitSdl(SDL_Quit);
     GlWindow window(GlWindow::Mode::OnDisplay);

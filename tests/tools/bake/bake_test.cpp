@@ -5,8 +5,8 @@
 
 #include "bake/art_library.h"
 #include "bake/formula.h"
-#include "bake/packer.h"
 #include "bake/recipes.h"
+#include "engine/render/picture_file.h"
 
 namespace lune::bake {
 namespace {
@@ -37,11 +37,20 @@ protected:
 
     json SpriteEntry(const char* name) const { return json::parse(Baked("Atlases/toys.json"))["sprites"][name]; }
 
-    /// As "rrggbbaa", at a pixel counted from the sprite's top left corner.
+    /// As "rrggbbaa", at a pixel counted from the picture's bottom left corner.
+    std::string ColourAt(const std::string& path, int x, int y) const {
+        picture_file::Reader reader(mFolder / "baked" / path);
+        std::vector<Rgba> band;
+        for (; y >= picture_file::kBandRows; y -= picture_file::kBandRows) reader.ReadBand(band);
+        const Rgba p = reader.ReadBand(band)[y * reader.Width() + x];
+        return fmt::format("{:02x}{:02x}{:02x}{:02x}", p.r, p.g, p.b, p.a);
+    }
+
+    /// The same, counted from a sprite's top left corner.
     std::string ColourOf(const char* name, int x, int y) const {
-        const json rect = SpriteEntry(name)["rect"];
-        const Pixel p = Image::FromPng(Baked("Atlases/toys.0.png")).At(rect[0].get<int>() + x, rect[1].get<int>() + y);
-        return fmt::format("{:02x}{:02x}{:02x}{:02x}", p.red, p.green, p.blue, p.alpha);
+        const int height = SpriteEntry(name)["pixels"][1];
+        constexpr int kMargin = picture_file::kSpriteMargin;
+        return ColourAt(fmt::format("Atlases/toys/{}.pic", name), kMargin + x, kMargin + height - 1 - y);
     }
 
     const Path mFolder = Path(testing::TempDir()) / fmt::format("letterlune-bake-{}", getpid());
@@ -65,23 +74,6 @@ TEST(Formula, WorksOutValues) {
     }
 }
 
-TEST(Packer, PlacesEveryBoxOnceWithoutOverlap) {
-    std::vector<Extent> boxes{{300, 20}, {20, 300}};
-    for (int i = 0; i < 200; ++i) boxes.push_back({4 + i * 37 % 60, 4 + i * 53 % 70});
-
-    std::vector<int> timesPlaced(boxes.size());
-    for (const Page& page : Pack(boxes, 256)) {
-        Image taken(page.extent.width, page.extent.height);
-        for (const auto& [box, left, top] : page.placements) {
-            ++timesPlaced[box];
-            const auto [width, height] = boxes[box];
-            ASSERT_TRUE(left + width <= taken.Width() && top + height <= taken.Height());
-            for (int i = 0; i < width * height; ++i) ASSERT_EQ(taken.At(left + i % width, top + i / width).alpha++, 0);
-        }
-    }
-    EXPECT_THAT(timesPlaced, testing::Each(1));
-}
-
 TEST_F(BakeTest, VariantsKeepTheirOwnDefinitionsAndCanBeReused) {
     Write(
         "art/shared/tags.svg",
@@ -99,12 +91,12 @@ TEST_F(BakeTest, VariantsKeepTheirOwnDefinitionsAndCanBeReused) {
     Bake();
 
     EXPECT_EQ(SpriteEntry("blue")["size"], json({20, 8}));
-    EXPECT_EQ(SpriteEntry("blue")["rect"][2], 40);
+    EXPECT_EQ(SpriteEntry("blue")["pixels"][0], 40);
     EXPECT_EQ(SpriteEntry("blue")["border"], json({3, 1, 3, 1}));
-    EXPECT_EQ(ColourOf("blue", 5, 5), "0000ff80") << "alpha is straight";
+    EXPECT_EQ(ColourOf("blue", 5, 5), "00008080") << "alpha is premultiplied";
     EXPECT_EQ(ColourOf("red", -3, -3), "ff0000ff") << "edges are extruded";
     EXPECT_EQ(ColourOf("pair", 18, 14), "ff0000ff");
-    EXPECT_EQ(ColourOf("pair", 30, 4), "0000ff80");
+    EXPECT_EQ(ColourOf("pair", 30, 4), "00008080");
     EXPECT_EQ(ColourOf("pair", 30, 12), "00000000");
     EXPECT_THAT(ColourOf("ball", 15, 18), testing::MatchesRegex("[ef].[2-5].[2-5].ff")) << "emoji are in colour";
 }
@@ -120,7 +112,7 @@ TEST_F(BakeTest, RemakesOnlyWhatChangedAndRemovesWhatIsGone) {
     Write("art/shared/palette.svg", R"(<svg><let sky="#654321"/></svg>)");
     remove(mFolder / "source/templates/UI/Old.xml");
     EXPECT_EQ(Bake(), 1U);
-    EXPECT_EQ(Image::FromPng(Baked("Textures/Far/Sky.png")).At(1, 1).red, 0x65);
+    EXPECT_EQ(ColourAt("Textures/Far/Sky.pic", 1, 1), "654321ff");
     EXPECT_FALSE(exists(mFolder / "baked/Prefabs/UI/Old.xml"));
 }
 

@@ -1,99 +1,83 @@
 #include "engine/render/gl/textures.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <bit>
-#include <future>
-#include <map>
+#include <cstring>
 
 #include "engine/base/error.h"
 
 namespace lune {
 namespace {
 
-/// Coarser levels than these would bleed across the gaps between the sprites of an atlas.
-constexpr int kMaxMipmapLevels = 4;
+using picture_file::kBandRows;
+using picture_file::kMipmapLevels;
 
 /// Pictures out of sight are kept, for a quick return, for this many drawn frames and within this much memory.
 constexpr std::uint64_t kMaxIdleFrames = 7200;
-constexpr std::size_t kMaxIdleBytes = std::size_t{40} << 20;
+constexpr std::size_t kMaxIdleBytes = std::size_t{32} << 20;
 
-/// Writable textures go up in bands of this many rows, which keeps the staging buffer small.
-constexpr int kBandRows = 128;
-
-/// Averages blocks of two by two pixels, in place.
-void Halve(Image& image) {
-    const int width = image.width / 2;
-    const int height = image.height / 2;
-    Rgba* out = image.pixels.data();
-    for (int y = 0; y < height; ++y) {
-        const Rgba* low = image.pixels.data() + std::ptrdiff_t{2} * y * image.width;
-        const Rgba* high = low + image.width;
-        for (int x = 0; x < width; ++x, low += 2, high += 2) {
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return static_cast<std::uint8_t>(
-                    (low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel + 2) / 4);
-            };
-            *out++ = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-        }
-    }
-    image.width = width;
-    image.height = height;
+int LevelsFor(int width, int height) {
+    return std::min(kMipmapLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(width, height)))));
 }
 
-Image LoadPremultiplied(const std::string& file) {
-    Image image = Image::LoadPng(file);
-    for (Rgba& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = pixel.Premultiplied();
+/// The mean of two pixels of `low` and two of `high`. Alternate channels are summed at once, with room for carries.
+Rgba MeanOfFour(const Rgba* low, const Rgba* high) {
+    constexpr std::uint64_t kAlternate = 0x00FF00FF00FF00FF;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, low, sizeof first);
+    std::memcpy(&second, high, sizeof second);
+    const auto mean = [&](int shift) {
+        const std::uint64_t columns = (first >> shift & kAlternate) + (second >> shift & kAlternate);
+        return static_cast<std::uint32_t>((columns + (columns >> 32) + 0x00020002) >> 2 & kAlternate) << shift;
+    };
+    return std::bit_cast<Rgba>(mean(0) | mean(8));
+}
+
+/// Averages blocks of two by two pixels, in place.
+void Halve(Rgba* pixels, int width, int height) {
+    Rgba* out = pixels;
+    for (int y = 0; y < height / 2; ++y) {
+        const Rgba* row = pixels + std::ptrdiff_t{2} * y * width;
+        for (int x = 0; x < width / 2; ++x, row += 2) *out++ = MeanOfFour(row, row + width);
     }
-    return image;
+}
+
+bool IsResident(Texture& texture) {
+    return texture.GetResidence() && texture.GetResidence()->handle != 0;
 }
 
 }  // namespace
-
-GlTextures::GlTextures(const GlFunctions& gl) : mGl(gl) {
-    // Left to itself, the allocator learns to keep picture-sized blocks instead of handing them back to the system.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-}
 
 GlTextures::~GlTextures() {
     for (const Entry& entry : mEntries) Free(entry);
 }
 
 void GlTextures::BeginFrame(const DrawList& list) {
-    // A new board brings several pictures at once, so they are decoded side by side.
-    std::map<Texture*, std::future<Image>> loads;
+    ++mFrame;
     for (const DrawCall& call : list.calls) {
         Texture& texture = *call.state.texture;
-        if (texture.GetResidence() && texture.GetResidence()->handle != 0) continue;
-        if (texture.File().empty()) {
-            const Image& image = texture.Pixels();
-            Allocate(texture, image.width, image.height, 1);
-            UploadRegion(image, {0, 0, image.width, image.height});
-        } else if (!loads.contains(&texture)) {
-            loads[&texture] = std::async(std::launch::async, LoadPremultiplied, texture.File());
-        }
+        if (!IsResident(texture)) continue;
+        const auto entry = std::ranges::find(mEntries, texture.GetResidence()->handle, &Entry::handle);
+        if (entry == mEntries.end()) throw Error("A texture cannot be drawn by two backends at once");
+        entry->lastFrame = mFrame;
     }
-    for (auto& load : loads) {
-        Image image{1, 1, {Rgba{}}};
-        Guarded([&] { image = load.second.get(); });
-        UploadWithMipmaps(*load.first, std::move(image));
+    // The old go before the new come, which can then have their memory.
+    Sweep();
+    for (const DrawCall& call : list.calls) {
+        if (!IsResident(*call.state.texture)) Load(*call.state.texture);
     }
 }
 
 void GlTextures::Bind(Texture& texture) {
-    const std::shared_ptr<Texture::Residence>& residence = texture.GetResidence();
-    mGl.BindTexture(GL_TEXTURE_2D, residence->handle);
-    for (const PixelRect& region : residence->stale) UploadRegion(texture.Pixels(), region);
-    residence->stale.clear();
-
-    const auto entry = std::ranges::find(mEntries, residence->handle, &Entry::handle);
-    if (entry == mEntries.end()) throw Error("A texture cannot be drawn by two backends at once");
-    entry->lastFrame = mFrame;
+    Texture::Residence& residence = *texture.GetResidence();
+    mGl.BindTexture(GL_TEXTURE_2D, residence.handle);
+    for (const PixelRect& region : residence.stale) UploadRegion(texture.Pixels(), region);
+    residence.stale.clear();
+    while (residence.partsLoaded < texture.Parts().size()) LoadPart(texture.Parts()[residence.partsLoaded++]);
 }
 
-void GlTextures::EndFrame() {
+void GlTextures::Sweep() {
     std::ranges::sort(mEntries, std::greater{}, &Entry::lastFrame);
     std::size_t idleBytes = 0;
     std::erase_if(mEntries, [&](const Entry& entry) {
@@ -103,7 +87,20 @@ void GlTextures::EndFrame() {
         if (drop) Free(entry);
         return drop;
     });
-    ++mFrame;
+}
+
+void GlTextures::Load(Texture& texture) {
+    if (!texture.Parts().empty()) {
+        Allocate(texture, texture.Width(), texture.Height(), kMipmapLevels);
+    } else if (texture.File().empty()) {
+        const Image& image = texture.Pixels();
+        Allocate(texture, image.width, image.height, 1);
+        UploadRegion(image, {0, 0, image.width, image.height});
+    } else if (!Guarded([&] { texture.File().ends_with(picture_file::kExtension) ? LoadBaked(texture) : LoadPng(texture); })) {
+        Rgba nothing;
+        Allocate(texture, 1, 1, 1);
+        UploadWithMipmaps(&nothing, {0, 0, 1, 1}, 1);
+    }
 }
 
 void GlTextures::Allocate(Texture& texture, int width, int height, int levels) {
@@ -134,15 +131,47 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
     }
 }
 
-void GlTextures::UploadWithMipmaps(Texture& texture, Image image) {
-    const auto shortSide = static_cast<unsigned>(std::min(image.width, image.height));
-    const int levels = std::min(kMaxMipmapLevels, static_cast<int>(std::bit_width(shortSide)));
+void GlTextures::LoadBaked(Texture& texture) {
+    picture_file::Reader reader(texture.File());
+    Allocate(texture, reader.Width(), reader.Height(), LevelsFor(reader.Width(), reader.Height()));
+    UploadBands(reader, 0, 0);
+}
+
+void GlTextures::LoadPng(Texture& texture) {
+    Image image = Image::LoadPng(texture.File());
+    for (Rgba& pixel : image.pixels) pixel = pixel.Premultiplied();
+    const int levels = LevelsFor(image.width, image.height);
     Allocate(texture, image.width, image.height, levels);
+    UploadWithMipmaps(image.pixels.data(), {0, 0, image.width, image.height}, levels);
+}
+
+void GlTextures::LoadPart(const Texture::Part& part) {
+    const bool loaded = Guarded([&] {
+        picture_file::Reader reader(part.file);
+        UploadBands(reader, part.cell.x, part.cell.y);
+    });
+    if (loaded) return;
+    mStaging.assign(static_cast<std::size_t>(part.cell.width) * part.cell.height, Rgba{});
+    UploadWithMipmaps(mStaging.data(), part.cell, kMipmapLevels);
+}
+
+void GlTextures::UploadBands(picture_file::Reader& reader, int left, int bottom) {
+    const int width = reader.Width();
+    for (std::span<Rgba> band; !(band = reader.ReadBand(mStaging)).empty(); bottom += kBandRows) {
+        const int rows = static_cast<int>(band.size()) / width;
+        UploadWithMipmaps(band.data(), {left, bottom, width, rows}, LevelsFor(width, reader.Height()));
+    }
+}
+
+void GlTextures::UploadWithMipmaps(Rgba* pixels, PixelRect region, int levels) {
     // Made here rather than by GL, whose software driver would first compile a shader for the purpose.
     for (int level = 0; level < levels; ++level) {
-        if (level > 0) Halve(image);
-        mGl.TexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                          image.pixels.data());
+        if (level > 0) {
+            Halve(pixels, region.width, region.height);
+            region = {region.x / 2, region.y / 2, region.width / 2, region.height / 2};
+        }
+        mGl.TexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
+                          GL_UNSIGNED_BYTE, pixels);
     }
 }
 

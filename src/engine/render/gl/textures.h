@@ -6,13 +6,14 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/functions.h"
+#include "engine/render/picture_file.h"
 
 namespace lune {
 
 /// The textures that live in GL: uploaded when first drawn, and dropped once they have been out of sight for a while.
 class GlTextures {
 public:
-    explicit GlTextures(const GlFunctions& gl);
+    explicit GlTextures(const GlFunctions& gl) : mGl(gl) {}
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
@@ -21,8 +22,6 @@ public:
     void BeginFrame(const DrawList& list);
     /// Binds a texture of this frame, up to date.
     void Bind(Texture& texture);
-    /// Frees what is destroyed, unloaded or idle.
-    void EndFrame();
 
 private:
     struct Entry {
@@ -32,11 +31,18 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    void Load(Texture& texture);
     /// Makes and binds the storage for a texture.
     void Allocate(Texture& texture, int width, int height, int levels);
     void UploadRegion(const Image& image, const PixelRect& region);
-    /// The image must be premultiplied already.
-    void UploadWithMipmaps(Texture& texture, Image image);
+    void LoadBaked(Texture& texture);
+    void LoadPng(Texture& texture);
+    void LoadPart(const Texture::Part& part);
+    void UploadBands(picture_file::Reader& reader, int left, int bottom);
+    /// Sends premultiplied pixels to every level of the bound texture, and uses them up in doing so.
+    void UploadWithMipmaps(Rgba* pixels, PixelRect region, int levels);
+    /// Frees what is destroyed, unloaded or idle.
+    void Sweep();
     void Free(const Entry& entry);
 
     const GlFunctions& mGl;
