@@ -1,7 +1,10 @@
-// openings-bench SCRIPT: plays a script in a real window, and prints a line for each board that it opens after start-up:
-// the name, the milliseconds of its first opening, and those of the slowest frame in the second after that.
+// openings-bench SCRIPT DATA_FOLDER: plays a script in a real window, and prints a line for each board that it opens
+// after start-up: the name, the milliseconds of its first opening, and those of the slowest frame in the second after
+// that.
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/base/text.h"
 #include "gauges.h"
 #include "platform/window/gl_window.h"
 #include "platform/window/warm_heap.h"
@@ -79,26 +83,53 @@ private:
     double mFrameStart = NowMs();
 };
 
-void Run(const std::string& script) {
+/// Runs a command of a tour, but takes no pictures.
+void Follow(play::Session& game, const std::string& command) {
+    const std::vector<std::string> words = Split(command, ' ');
+    if (words.front() == "portrait") {
+        game.Execute("await " + words.at(1));
+        game.Execute("wait " + (words.size() > 2 ? words[2] : "1.5"));
+    } else if (words.front() != "shot") {
+        game.Execute(command);
+    }
+}
+
+void PlayStage(const play::Lines& commands, const std::string& dataFolder) {
     const WarmHeap heap;
-    play::Session game({.now = play::ParseLocalTime("2027-03-01T10:00:00")});
+    play::Session game({.dataFolder = dataFolder, .now = play::ParseLocalTime("2027-03-01T10:00:00")});
     OpeningWatch watch;
     std::this_thread::sleep_for(kLoadingDelay);
     game.afterStep = [&] { watch.NoteStep(); };
-    for (const play::ScriptLine& line : play::LoadScript(script)) {
-        if (line.command.starts_with("shot ")) continue;
-        game.Execute(line.command);
-        if (game.sequel != play::Session::Sequel::None) break;
-    }
+    for (const std::string& command : commands) Follow(game, command);
     watch.Finish();
+}
+
+/// The commands between one restart and the next.
+std::vector<play::Lines> StagesOf(const std::string& script) {
+    std::vector<play::Lines> stages(1);
+    for (const play::ScriptLine& line : play::LoadScript(script)) {
+        if (!line.command.starts_with("restart")) {
+            stages.back().push_back(line.command);
+        } else {
+            stages.push_back(line.command.ends_with("stopped") ? play::Lines{} : play::Lines{"start"});
+        }
+    }
+    return stages;
 }
 
 }  // namespace
 }  // namespace lune::bench
 
 int main(int argc, char** argv) try {
-    if (argc != 2) return EXIT_FAILURE;
-    lune::bench::Run(argv[1]);
+    if (argc != 3) return EXIT_FAILURE;
+    for (const lune::play::Lines& stage : lune::bench::StagesOf(argv[1])) {
+        // A process can hold only one game.
+        if (fork() == 0) {
+            lune::bench::PlayStage(stage, argv[2]);
+            return EXIT_SUCCESS;
+        }
+        if (int status = 0; wait(&status) < 0 || status != 0) return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", argv[1], error.what());

@@ -66,8 +66,9 @@ void Painter::Prepare(const std::vector<Picture>& pictures) {
 
 std::string Painter::Png(const Picture& picture) {
     return Blaming(picture.source.string() + ": " + picture.name, [&] {
-        return Cached(PngName(picture),
-                      [&] { return DrawSvg(EmbedEmoji(picture.svg), picture.pixelWidth, picture.pixelHeight).ToPng(); });
+        return Cached(PngName(picture), [&] {
+            return DrawSvg(EmbedEmoji(picture.svg), picture.pixelWidth, picture.pixelHeight).ToPng();
+        });
     });
 }
 

@@ -92,7 +92,8 @@ void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, Outpu
         const std::string name = "Textures/" + picture.name;
         index[name]["size"] = picture.size;
         OrderPicture(name, picture, painter, output);
-        if (picture.name == kIconName) output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
+        if (picture.name == kIconName)
+            output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
     }
     output.Add("Textures/index.json", index.dump());
 }

@@ -70,7 +70,8 @@ void Painter::DrawMesh(std::span<const MeshVertex> vertices, std::span<const std
     const auto first = static_cast<std::uint32_t>(mList.vertices.size());
     for (const std::uint16_t index : indices) mList.indices.push_back(first + index);
     for (const MeshVertex& vertex : vertices) {
-        mList.vertices.push_back({mPlacement.localToPixel.Apply(vertex.position), OnPage(vertex.uv), Pack(vertex.color)});
+        mList.vertices.push_back(
+            {mPlacement.localToPixel.Apply(vertex.position), OnPage(vertex.uv), Pack(vertex.color)});
     }
 }
 

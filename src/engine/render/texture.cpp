@@ -23,8 +23,9 @@ TextureIndex ReadIndex() {
     const nlohmann::json entries = nlohmann::json::parse(Assets::Read("Textures/index.json").value_or("{}"));
     for (const auto& [path, entry] : entries.items()) {
         const nlohmann::json& size = entry.at("size");
-        index[path] = Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + picture_file::kExtension),
-                                        {size.at(0).get<float>(), size.at(1).get<float>()});
+        index[path] =
+            Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + picture_file::kExtension),
+                              {size.at(0).get<float>(), size.at(1).get<float>()});
     }
     return index;
 }

@@ -96,7 +96,9 @@ void GlTextures::Load(Texture& texture) {
         const Image& image = texture.Pixels();
         Allocate(texture, image.width, image.height, 1);
         UploadRegion(image, {0, 0, image.width, image.height});
-    } else if (!Guarded([&] { texture.File().ends_with(picture_file::kExtension) ? LoadBaked(texture) : LoadPng(texture); })) {
+    } else if (!Guarded([&] {
+                   texture.File().ends_with(picture_file::kExtension) ? LoadBaked(texture) : LoadPng(texture);
+               })) {
         Rgba nothing;
         Allocate(texture, 1, 1, 1);
         UploadWithMipmaps(&nothing, {0, 0, 1, 1}, 1);
