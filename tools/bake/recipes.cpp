@@ -6,7 +6,7 @@
 #include <nettle/des.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/picture_file.h"
+#include "engine/render/baked_picture.h"
 
 namespace lune::bake {
 namespace {
@@ -32,8 +32,8 @@ void OrderPicture(const std::string& path, const Picture& picture, Painter& pain
     const bool isSprite = !picture.atlas.empty();
     const auto encode = [&picture, &painter, isSprite] {
         const Image drawn = Image::FromPng(painter.Png(picture));
-        const int margin = isSprite ? picture_file::kSpriteMargin : 0;
-        const auto side = [&](int pixels) { return isSprite ? picture_file::CellSide(pixels) : pixels; };
+        const int margin = isSprite ? baked_picture::kSpriteMargin : 0;
+        const auto side = [&](int pixels) { return isSprite ? baked_picture::CellSide(pixels) : pixels; };
         lune::Image cell{side(drawn.Width()), side(drawn.Height()), {}};
         for (int y = 0; y < cell.height; ++y) {
             const int row = drawn.Height() - 1 - std::clamp(y - margin, 0, drawn.Height() - 1);
@@ -41,10 +41,11 @@ void OrderPicture(const std::string& path, const Picture& picture, Painter& pain
                 cell.pixels.push_back(std::bit_cast<Rgba>(drawn.At(std::clamp(x - margin, 0, drawn.Width() - 1), row)));
             }
         }
-        return picture_file::Encode(cell);
+        return baked_picture::Encode(cell);
     };
     const std::string cacheName = picture.fingerprint + (isSprite ? ".sprite" : ".texture");
-    output.Add(path + picture_file::kExtension, cacheName, [=, &painter] { return painter.Cached(cacheName, encode); });
+    output.Add(path + baked_picture::kExtension, cacheName,
+               [=, &painter] { return painter.Cached(cacheName, encode); });
 }
 
 /// DES in CBC mode with PKCS#7 padding; the key is also the initialisation vector.

@@ -8,7 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/baked_picture.h"
 
 namespace lune {
 
@@ -63,9 +63,9 @@ Atlas Atlas::Read(const std::string& file) try {
     for (const auto& [name, sprite] : index.at("sprites").items()) {
         const auto [width, height] = sprite.at("pixels").get<std::array<int, 2>>();
         const auto edges = sprite.value("border", std::array<float, 4>{});
-        const Vec2 cell(picture_file::CellSide(width), picture_file::CellSide(height));
-        const Vec2 corner(picture_file::kSpriteMargin);
-        atlas.mFrames[name] = {Texture::FromSpriteFile(name, folder + name + picture_file::kExtension, cell),
+        const Vec2 cell(baked_picture::CellSide(width), baked_picture::CellSide(height));
+        const Vec2 corner(baked_picture::kSpriteMargin);
+        atlas.mFrames[name] = {Texture::FromSpriteFile(name, folder + name + baked_picture::kExtension, cell),
                                Rect{corner / cell, (corner + Vec2(width, height)) / cell}, toVec2(sprite.at("size")),
                                Border{edges[0], edges[1], edges[2], edges[3]}};
     }

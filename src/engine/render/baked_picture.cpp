@@ -1,4 +1,4 @@
-#include "engine/render/picture_file.h"
+#include "engine/render/baked_picture.h"
 
 #include <lz4.h>
 #include <lz4hc.h>
@@ -7,7 +7,7 @@
 
 #include "engine/base/error.h"
 
-namespace lune::picture_file {
+namespace lune::baked_picture {
 namespace {
 
 constexpr int kLongestSide = 8192;
@@ -72,4 +72,4 @@ void Reader::Require(bool sound) const {
     if (!sound) throw Error("The picture " + mFile + " is missing or damaged");
 }
 
-}  // namespace lune::picture_file
+}  // namespace lune::baked_picture

@@ -10,7 +10,7 @@
 
 /// The format of baked pictures, made to be loaded many times quicker than PNG: the width and the height, then bands of
 /// rows from the bottom up, premultiplied, each as its length and an LZ4 block. The bake tool shares this code.
-namespace lune::picture_file {
+namespace lune::baked_picture {
 
 inline constexpr const char* kExtension = ".pic";
 
@@ -52,4 +52,4 @@ private:
     std::string mBlock;
 };
 
-}  // namespace lune::picture_file
+}  // namespace lune::baked_picture

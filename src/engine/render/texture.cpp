@@ -8,7 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/baked_picture.h"
 
 namespace lune {
 namespace {
@@ -24,7 +24,7 @@ TextureIndex ReadIndex() {
     for (const auto& [path, entry] : entries.items()) {
         const nlohmann::json& size = entry.at("size");
         index[path] =
-            Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + picture_file::kExtension),
+            Texture::FromFile(path.substr(path.rfind('/') + 1), Assets::PathOf(path + baked_picture::kExtension),
                               {size.at(0).get<float>(), size.at(1).get<float>()});
     }
     return index;

@@ -6,7 +6,7 @@
 #include "bake/art_library.h"
 #include "bake/formula.h"
 #include "bake/recipes.h"
-#include "engine/render/picture_file.h"
+#include "engine/render/baked_picture.h"
 
 namespace lune::bake {
 namespace {
@@ -39,9 +39,9 @@ protected:
 
     /// As "rrggbbaa", at a pixel counted from the picture's bottom left corner.
     std::string ColourAt(const std::string& path, int x, int y) const {
-        picture_file::Reader reader(mFolder / "baked" / path);
+        baked_picture::Reader reader(mFolder / "baked" / path);
         std::vector<Rgba> band;
-        for (; y >= picture_file::kBandRows; y -= picture_file::kBandRows) reader.ReadBand(band);
+        for (; y >= baked_picture::kBandRows; y -= baked_picture::kBandRows) reader.ReadBand(band);
         const Rgba p = reader.ReadBand(band)[y * reader.Width() + x];
         return fmt::format("{:02x}{:02x}{:02x}{:02x}", p.r, p.g, p.b, p.a);
     }
@@ -49,7 +49,7 @@ protected:
     /// The same, counted from a sprite's top left corner.
     std::string ColourOf(const char* name, int x, int y) const {
         const int height = SpriteEntry(name)["pixels"][1];
-        constexpr int kMargin = picture_file::kSpriteMargin;
+        constexpr int kMargin = baked_picture::kSpriteMargin;
         return ColourAt(fmt::format("Atlases/toys/{}.pic", name), kMargin + x, kMargin + height - 1 - y);
     }
 

@@ -9,8 +9,8 @@
 namespace lune {
 namespace {
 
-using picture_file::kBandRows;
-using picture_file::kMipmapLevels;
+using baked_picture::kBandRows;
+using baked_picture::kMipmapLevels;
 
 /// Pictures out of sight are kept, for a quick return, for this many drawn frames and within this much memory.
 constexpr std::uint64_t kMaxIdleFrames = 7200;
@@ -97,7 +97,7 @@ void GlTextures::Load(Texture& texture) {
         Allocate(texture, image.width, image.height, 1);
         UploadRegion(image, {0, 0, image.width, image.height});
     } else if (!Guarded([&] {
-                   texture.File().ends_with(picture_file::kExtension) ? LoadBaked(texture) : LoadPng(texture);
+                   texture.File().ends_with(baked_picture::kExtension) ? LoadBaked(texture) : LoadPng(texture);
                })) {
         Rgba nothing;
         Allocate(texture, 1, 1, 1);
@@ -134,7 +134,7 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
 }
 
 void GlTextures::LoadBaked(Texture& texture) {
-    picture_file::Reader reader(texture.File());
+    baked_picture::Reader reader(texture.File());
     Allocate(texture, reader.Width(), reader.Height(), LevelsFor(reader.Width(), reader.Height()));
     UploadBands(reader, 0, 0);
 }
@@ -149,7 +149,7 @@ void GlTextures::LoadPng(Texture& texture) {
 
 void GlTextures::LoadPart(const Texture::Part& part) {
     const bool loaded = Guarded([&] {
-        picture_file::Reader reader(part.file);
+        baked_picture::Reader reader(part.file);
         UploadBands(reader, part.cell.x, part.cell.y);
     });
     if (loaded) return;
@@ -157,7 +157,7 @@ void GlTextures::LoadPart(const Texture::Part& part) {
     UploadWithMipmaps(mStaging.data(), part.cell, kMipmapLevels);
 }
 
-void GlTextures::UploadBands(picture_file::Reader& reader, int left, int bottom) {
+void GlTextures::UploadBands(baked_picture::Reader& reader, int left, int bottom) {
     const int width = reader.Width();
     for (std::span<Rgba> band; !(band = reader.ReadBand(mStaging)).empty(); bottom += kBandRows) {
         const int rows = static_cast<int>(band.size()) / width;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/baked_picture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/functions.h"
-#include "engine/render/picture_file.h"
 
 namespace lune {
 
@@ -38,7 +38,7 @@ private:
     void LoadBaked(Texture& texture);
     void LoadPng(Texture& texture);
     void LoadPart(const Texture::Part& part);
-    void UploadBands(picture_file::Reader& reader, int left, int bottom);
+    void UploadBands(baked_picture::Reader& reader, int left, int bottom);
     /// Sends premultiplied pixels to every level of the bound texture, and uses them up in doing so.
     void UploadWithMipmaps(Rgba* pixels, PixelRect region, int levels);
     /// Frees what is destroyed, unloaded or idle.
