@@ -60,6 +60,25 @@ TEST_P(StoreInPlayTest, EveryCellCreditsWhatItShowsAndTheCounterFollows) {
     EXPECT_EQ(Balance(), 400 + 200 + 660 + 1200 + 2600 + 5600 + 15000 + 32000);
 }
 
+TEST_P(StoreInPlayTest, EachLayoutLeadsToBothCards) {
+    const bool isLongLayout = GetParam() == 2;
+    mGame.Play(isLongLayout ? "tap Recharge/Board/BonusBtn" : "tap Recharge/Board/Banner/GetBtn");
+
+    for (const auto& [card, diamonds] : {std::pair{"Week", 80}, std::pair{"Month", 100}}) {
+        const int before = Balance();
+        const std::string tapBuy = fmt::format("tap PremiumScene/**/{}/BuyBtn\n", card);
+        mGame.Play(tapBuy + "purchase 2\n gone Message");
+        EXPECT_EQ(Balance(), before);
+
+        mGame.Play(tapBuy + "include store/pay.inc");
+        EXPECT_EQ(mGame.Query("text RechargeDiamond/Board/Reward/LabelNum"), fmt::format("+{}", diamonds));
+        mGame.Play("include store/accept.inc");
+        EXPECT_EQ(Balance(), before + diamonds);
+        EXPECT_EQ(mGame.Query(fmt::format("visible PremiumScene/**/{}/Running", card)), "yes");
+        mGame.Play(fmt::format("until text Level/Top/Diamond/Label = {}", Balance()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, StoreInPlayTest, testing::Values(0, 1, 2));
 
 TEST(LuckyGiftInPlayTest, APaidOfferComesToTheTotalThatItShows) {

@@ -96,6 +96,9 @@ void QZVUIDress::OnUnInit() {
 
 void QZVUIDress::OnOpen(const ArgList&) {
     UpdateView();
+    // A locked VIP dress leads to the store, where the player may well win it.
+    QZVEvent::VipLevelChangeEvent.Add(this, &Self::UpdateView);
+
     const DressData* won = QZVDressManager::Inst().GetDressAutoSelect();
     if (!won) return;
     QZVTimer::Inst().After(kAutoSelectDelay, [tab = At(mSubjectToggle, won->SubjectId - 1)] {
@@ -105,6 +108,7 @@ void QZVUIDress::OnOpen(const ArgList&) {
 }
 
 void QZVUIDress::OnClose() {
+    QZVEvent::VipLevelChangeEvent.Remove(this, &Self::UpdateView);
     HideSelectFrame();
     mGridHelper.ClearAllPage();
 }

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
 
 #include "core/player_data.h"
 #include "core/storage/def_sync_data.h"
@@ -12,6 +15,14 @@ namespace lune {
 namespace {
 
 constexpr auto STR_INBOX_LIST = "InboxList";
+
+/// The amounts come from outside, so their sum may be more than an int holds.
+int DiamondsIn(std::span<const QZVInboxItemData> items) {
+    using Limits = std::numeric_limits<int>;
+    std::int64_t sum = 0;
+    for (const QZVInboxItemData& item : items) sum += std::int64_t{item.reward1} + item.reward2;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
 
 }  // namespace
 
@@ -54,14 +65,12 @@ void QZVInboxModel::saveAllData() const {
 void QZVInboxModel::getInboxReward(int inboxNo) {
     const auto item = std::ranges::find(mInboxItemList, inboxNo, &QZVInboxItemData::no);
     if (item == mInboxItemList.end()) return;
-    QZVPlayerData::Inst().IncDiamond(item->reward1 + item->reward2);
+    QZVPlayerData::Inst().IncDiamond(DiamondsIn({item, 1}));
     removeItem(inboxNo);
 }
 
 void QZVInboxModel::getInboxAllReward() {
-    int diamonds = 0;
-    for (const QZVInboxItemData& item : mInboxItemList) diamonds += item.reward1 + item.reward2;
-    QZVPlayerData::Inst().IncDiamond(diamonds);
+    QZVPlayerData::Inst().IncDiamond(DiamondsIn(mInboxItemList));
     removeAllItem();
 }
 

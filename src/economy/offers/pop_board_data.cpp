@@ -73,8 +73,9 @@ std::string FormatStrategyCounts(const StrategyCounts& counts) {
     std::vector<std::string> records;
     for (const auto& [no, data] : counts) {
         std::vector<std::string> levels;
-        for (const auto& [level, firings] : data.levelTriggerDic)
+        for (const auto& [level, firings] : data.levelTriggerDic) {
             levels.push_back(fmt::format("{}_{}", level, firings));
+        }
         records.push_back(fmt::format("{},{},{}", no, data.todayTriggerNum, Join(levels, "@")));
     }
     return Join(records, "|");

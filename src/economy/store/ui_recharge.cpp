@@ -8,9 +8,9 @@
 #include "economy/store/recharge_model.h"
 #include "economy/store/store_banner.h"
 #include "economy/store/store_item.h"
+#include "economy/vip/vip_badge.h"
 #include "economy/vip/vip_model.h"
 #include "engine/reflect/class_info.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/controls/layout.h"
 #include "engine/widgets/controls/progress_bar.h"
 #include "engine/widgets/controls/scroll_view.h"
@@ -192,17 +192,11 @@ void QZVUIRecharge::PlayVipNumJumpAni() {
 }
 
 void QZVUIRecharge::ResetVipNum() {
-    for (const Ref<Node>& node : {mVipBtnLabel->GetNode(), mVipBtnLabelBg}) {
-        Tween::StopAll(node);
-        node->SetLocalScale(1);
-    }
-    mVipBtnLabel->Owner().SetLocalPosition(mVipLabelOrgPos);
+    SettleVipBadge(mVipBtnLabel->GetNode(), mVipLabelOrgPos, mVipBtnLabelBg);
 }
 
 void QZVUIRecharge::UpdateVipInfo() {
-    const QZVPlayerData& wallet = QZVPlayerData::Inst();
-    mVipProgress->SetValue(QZVVipModel::Inst().GetVipProgress(wallet.mVipLevel, wallet.mVipCoin));
-    mVipBtnLabel->SetText(wallet.mVipLevel == 0 ? "!" : std::to_string(wallet.mVipLevel));
+    ShowVipStanding(*mVipBtnLabel, *mVipProgress);
 }
 
 void QZVUIRecharge::OnVipCoinChange(int preLv, int /*curLv*/, int preCoin, int curCoin) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/event.h"
 #include "core/player_data.h"
+#include "economy/vip/vip_badge.h"
 #include "economy/vip/vip_model.h"
 #include "engine/animation/particles.h"
 #include "engine/base/text.h"
@@ -37,8 +39,8 @@ constexpr LevelUpStep kLevelUp[] = {
 constexpr float kLevelUpSettle = 0.2f;
 
 std::vector<std::string> DressIconsOf(int tier) {
-    const std::string& icons = QZVVipModel::Inst().GetVipData(tier)->DressGift;
-    return icons.empty() ? std::vector<std::string>() : Split(icons, '|');
+    const VipData* data = QZVVipModel::Inst().GetVipData(tier);
+    return !data || data->DressGift.empty() ? std::vector<std::string>() : Split(data->DressGift, '|');
 }
 
 Ref<Node> AddDress(QZVGridHelper& grid, const std::string& icon, bool isInColour) {
@@ -94,9 +96,12 @@ void QZVUIVip::OnOpen(const ArgList& args) {
     QZVCommAnimation::CommAppearanceAni(GetNode());
     ScheduleIdleBounce();
     ResetNextTierNumber();
+    // The store opens over this board, so coins can come in while it is open.
+    QZVEvent::VipCoinChangeEvent.Add(this, &Self::ShowStanding);
 }
 
 void QZVUIVip::OnClose() {
+    QZVEvent::VipCoinChangeEvent.Remove(this, &Self::ShowStanding);
     mPreVipLv = mPreVipCoin = kNoPrevious;
     mGridHelper.ClearAllPage();
     mNextLvGridHelper.ClearAllPage();
@@ -114,6 +119,15 @@ void QZVUIVip::OnRightBtnClick() {
 }
 
 void QZVUIVip::UpdateView() {
+    ShowStanding();
+    if (mPreVipLv < 0 || mPreVipCoin < 0) return;
+
+    const QZVPlayerData& wallet = QZVPlayerData::Inst();
+    OnVipCoinChange(mPreVipLv, wallet.mVipLevel, mPreVipCoin, wallet.mVipCoin);
+    if (wallet.mVipLevel != mPreVipLv) StartTask(CoPlayLevelUpAni());
+}
+
+void QZVUIVip::ShowStanding() {
     const QZVVipModel& vip = QZVVipModel::Inst();
     const int tier = QZVPlayerData::Inst().mVipLevel;
     const int coins = QZVPlayerData::Inst().mVipCoin;
@@ -124,15 +138,11 @@ void QZVUIVip::UpdateView() {
     mProgressBar->SetValue(vip.GetVipProgress(tier, coins));
     ShowAllRewards(tier);
     ShowNextRewards(tier);
-
-    if (mPreVipLv < 0 || mPreVipCoin < 0) return;
-    OnVipCoinChange(mPreVipLv, tier, mPreVipCoin, coins);
-    if (tier != mPreVipLv) StartTask(CoPlayLevelUpAni());
 }
 
 void QZVUIVip::ShowNextTierNumber() {
     const int tier = QZVPlayerData::Inst().mVipLevel;
-    mNextVipLevelLabel->SetText(tier == QZVVipModel::Inst().GetMaxVipLevel() ? "max" : std::to_string(tier + 1));
+    mNextVipLevelLabel->SetText(tier >= QZVVipModel::Inst().GetMaxVipLevel() ? "max" : std::to_string(tier + 1));
 }
 
 void QZVUIVip::ShowAllRewards(int tier) {
@@ -143,7 +153,7 @@ void QZVUIVip::ShowAllRewards(int tier) {
 }
 
 void QZVUIVip::ShowNextRewards(int tier) {
-    const bool isHighest = tier == QZVVipModel::Inst().GetMaxVipLevel();
+    const bool isHighest = tier >= QZVVipModel::Inst().GetMaxVipLevel();
     mBenefitsLabel->SetText(fmt::format("Tier {0} Benefits", tier + 1));
     mComingSoonObj->SetActive(isHighest);
     mNextRewardObjList.clear();
@@ -173,12 +183,7 @@ void QZVUIVip::ScheduleIdleBounce() {
 }
 
 void QZVUIVip::ResetNextTierNumber() {
-    const Ref<Node> number = mNextVipLevelLabel->GetNode();
-    for (const Ref<Node>& node : {number, mNextVipLvBg}) {
-        Tween::StopAll(node);
-        node->SetLocalScale(1);
-    }
-    number->SetLocalPosition(mNextVipLevelLabelOrgPos);
+    SettleVipBadge(mNextVipLevelLabel->GetNode(), mNextVipLevelLabelOrgPos, mNextVipLvBg);
 }
 
 Task QZVUIVip::CoPlayLevelUpAni() {

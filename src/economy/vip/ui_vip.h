@@ -33,6 +33,7 @@ private:
     static constexpr int kNoPrevious = -1;
 
     void UpdateView();
+    void ShowStanding();
     void ShowNextTierNumber();
     void ShowAllRewards(int tier);
     void ShowNextRewards(int tier);

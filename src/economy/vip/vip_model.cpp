@@ -59,7 +59,7 @@ int QZVVipModel::GetVipLevelWithVipCoin(int vipCoin) const {
 }
 
 const VipData& QZVVipModel::GetNextVipData(int vipLv) const {
-    return mVipDataDic.at(std::min(vipLv + 1, GetMaxVipLevel()));
+    return mVipDataDic.at(vipLv < GetMaxVipLevel() ? std::max(vipLv, 0) + 1 : GetMaxVipLevel());
 }
 
 float QZVVipModel::GetVipProgress(int vipLv, int vipCoin) const {

@@ -1,11 +1,10 @@
 #include <fmt/format.h>
 
 #include "core/helper.h"
-#include "core/player_data.h"
 #include "economy/offers/gift_model.h"
 #include "economy/store/recharge_model.h"
+#include "economy/vip/vip_badge.h"
 #include "economy/vip/vip_model.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/controls/progress_bar.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -88,9 +87,7 @@ void QZVUILevel::HintLeftTimeCountDown() {
 }
 
 void QZVUILevel::UpdateVipInfo() {
-    const QZVPlayerData& wallet = QZVPlayerData::Inst();
-    mVipProgress->SetValue(QZVVipModel::Inst().GetVipProgress(wallet.mVipLevel, wallet.mVipCoin));
-    mVipBtnLabel->SetText(wallet.mVipLevel == 0 ? "!" : std::to_string(wallet.mVipLevel));
+    ShowVipStanding(*mVipBtnLabel, *mVipProgress);
 }
 
 void QZVUILevel::OnVipCoinChange(int /*preLv*/, int /*curLv*/, int preCoin, int curCoin) {
@@ -105,12 +102,7 @@ void QZVUILevel::PlayVipNumJumpAni() {
 }
 
 void QZVUILevel::ResetVipNum() {
-    const Ref<Node> number = mVipBtnLabel->GetNode();
-    for (const Ref<Node>& node : {number, mVipBtnLabelBg}) {
-        Tween::StopAll(node);
-        node->SetLocalScale(1);
-    }
-    number->SetLocalPosition(mVipLabelOrgPos);
+    SettleVipBadge(mVipBtnLabel->GetNode(), mVipLabelOrgPos, mVipBtnLabelBg);
 }
 
 void QZVUILevel::UpdateMoreLuckGift() {
