@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace lune {
 
 /// The diamonds a hint may drop back, for one band of hints bought today. All ranges are inclusive.
@@ -22,6 +24,9 @@ struct HintDropData {
 struct HintDiscountData {
     float mDiscount = 1;  ///< Price factor.
     int mLimitTime = 0;   ///< Length of the window in hours.
+
+    /// What is left of a window that opened at that UTC second; 0 when it is not open now.
+    std::int64_t SecondsLeft(std::int64_t startTime) const;
 };
 
 /// The price of a hint or pick-up after each reduction in turn. The player pays `discountPrice`.

@@ -44,6 +44,7 @@ public:
     int GetCategoryLevelCount(int categoryId) const;
     /// The level that ends the chapter.
     int GetCategoryMaxLevel(int categoryId) const;
+    bool IsChapterEnd(int levelId) const { return GetCategoryMaxLevel(getLevelCategory(levelId)) == levelId; }
     int getLevelCategory(int levelId) const;
     /// 0 when the level is not in the chapter.
     int getLevelIdxInCategory(int category, int levelId) const;

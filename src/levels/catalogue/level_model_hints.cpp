@@ -4,6 +4,7 @@
 
 #include "core/helper.h"
 #include "core/storage/def_sync_data.h"
+#include "engine/base/text.h"
 #include "levels/catalogue/level_model.h"
 
 namespace lune {
@@ -13,8 +14,6 @@ constexpr const char* kHasUseHintKey = "HasUseHint";
 constexpr const char* kHasUsePickupKey = "HasAlreadyUsePickup";
 constexpr const char* kHintsTodayKey = "UseHintCntToday";
 constexpr const char* kDiscountStartKey = "HintLimitDiscountStartTime";
-
-constexpr std::int64_t kSecondsPerHour = 3600;
 
 int PriceAfter(int purchases, const std::vector<int>& prices, int basePrice) {
     if (purchases < 0 || prices.empty()) return basePrice;
@@ -51,9 +50,10 @@ int QZVLevelModel::ReadUseHintToday() {
     const std::string stored = Store().getStrDataByKey(kHintsTodayKey);
     if (stored.empty()) return 0;
 
-    std::vector<int> dateAndCount;
-    QZVHelper::readNumList(stored, dateAndCount);
-    if (dateAndCount.size() == 2 && dateAndCount[0] == QZVHelper::getCurDateValue()) return dateAndCount[1];
+    const std::vector<std::string> dateAndCount = Split(stored, ',');
+    if (dateAndCount.size() == 2 && TryParseInt(dateAndCount[0]) == QZVHelper::getCurDateValue()) {
+        return TryParseInt(dateAndCount[1]).value_or(0);
+    }
     SaveUseHintToday(0);
     return 0;
 }
@@ -71,9 +71,7 @@ void QZVLevelModel::SaveHintDiscountStartTime(std::int64_t startTime) {
 }
 
 bool QZVLevelModel::IsHintDiscount() const {
-    const std::int64_t start = ReadHintDiscountStartTime();
-    const std::int64_t now = QZVHelper::Time();
-    return start != 0 && start <= now && now < start + mHintDiscountData.mLimitTime * kSecondsPerHour;
+    return mHintDiscountData.SecondsLeft(ReadHintDiscountStartTime()) > 0;
 }
 
 int QZVLevelModel::GetVipHintDiamond(int hintCount) const {

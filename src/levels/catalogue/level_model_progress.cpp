@@ -64,12 +64,12 @@ bool QZVLevelModel::IsLevelFinished(int levelId) const {
 int QZVLevelModel::getFirstEnterLevel() const {
     // A save may come from a build with a longer list.
     const int lastLevel = GetTotalLevelCount();
-    const int lastPlayed = std::min(QZVLevelManager::Inst().getLastPlayLevel(), lastLevel);
+    const int lastPlayed = std::max(std::min(QZVLevelManager::Inst().getLastPlayLevel(), lastLevel), 1);
     if (!IsLevelFinished(lastPlayed)) return lastPlayed;
 
     const int finished = ReadFinishLevel();
     if (finished >= lastLevel) return lastLevel;
-    for (int id = finished + 1; id <= lastLevel; ++id) {
+    for (int id = std::max(finished, 0) + 1; id <= lastLevel; ++id) {
         if (!GetLevel(id).IsButterfly()) return id;
     }
     return lastPlayed;

@@ -86,8 +86,7 @@ void HintButton::RefreshDiamond(bool withAni) {
     ShowPriceGroup(isVip);
     const Ref<Label> reduced = isVip ? ShowVipPrice(price) : ShowNormalPrice(price);
     mVipHintNewCount->SetActive(isVip && reduced);
-    // A button that has never been shown has not noted its price's place yet.
-    if (Owner().IsActive()) mHintVipNodeObj->SetLocalPosition(mVipHintOrgPos + (reduced ? Vec3(0) : kLonePriceShift));
+    mHintVipNodeObj->SetLocalPosition(mVipHintOrgPos + (reduced ? Vec3(0) : kLonePriceShift));
 
     if (reduced && reduced->Text() != finalPrice) {
         if (withAni && Owner().IsActive()) {

@@ -9,11 +9,6 @@
 #include "ui/widgets/comm_animation.h"
 
 namespace lune {
-namespace {
-
-constexpr std::int64_t kSecondsPerHour = 3600;
-
-}  // namespace
 
 REGISTER_CLASS(QZVUIHintDiscount) {
     METHOD(OnCloseBtnClick);
@@ -53,12 +48,9 @@ void QZVUIHintDiscount::UpdateView() {
 }
 
 void QZVUIHintDiscount::CountDown() {
-    const std::int64_t now = QZVHelper::Time();
-    const std::int64_t end =
-        mDiscountStartTime + QZVLevelModel::Inst().GetHintDiscountData().mLimitTime * kSecondsPerHour;
-    const bool isRunning = mDiscountStartTime > 0 && now >= mDiscountStartTime && now < end;
-    mTimeLabel->SetText(fmt::format("{:02}", fmt::join(QZVHelper::GetHMS(isRunning ? end - now : 0), ":")));
-    if (!isRunning) CancelInvoke("CountDown");
+    const std::int64_t left = QZVLevelModel::Inst().GetHintDiscountData().SecondsLeft(mDiscountStartTime);
+    mTimeLabel->SetText(fmt::format("{:02}", fmt::join(QZVHelper::GetHMS(left), ":")));
+    if (left == 0) CancelInvoke("CountDown");
 }
 
 }  // namespace lune

@@ -56,16 +56,19 @@ void QZVUIExtraWord::OnUnInit() {
 void QZVUIExtraWord::OnOpen(const ArgList& /*args*/) {
     updateView();
     mIsClickShare = mIsGetReward = false;
-    QZVEvent::ReceivedExtraWordReward.Add(this, &QZVUIExtraWord::OnReceivedExtraWordReward);
-    QZVEvent::AskFriendEnd.Add(this, &QZVUIExtraWord::OnAskFriendEnd);
-    QZVEvent::GetFocusEvent.Add(this, &QZVUIExtraWord::OnGetFocus);
+    Listen(true);
     QZVCommAnimation::CommAppearanceAni(QZVGetChild("Board"));
 }
 
 void QZVUIExtraWord::OnClose() {
-    QZVEvent::ReceivedExtraWordReward.Remove(this, &QZVUIExtraWord::OnReceivedExtraWordReward);
-    QZVEvent::AskFriendEnd.Remove(this, &QZVUIExtraWord::OnAskFriendEnd);
-    QZVEvent::GetFocusEvent.Remove(this, &QZVUIExtraWord::OnGetFocus);
+    Listen(false);
+}
+
+void QZVUIExtraWord::Listen(bool listen) {
+    const auto link = [&](auto& event, auto method) { listen ? event.Add(this, method) : event.Remove(this, method); };
+    link(QZVEvent::ReceivedExtraWordReward, &Self::OnReceivedExtraWordReward);
+    link(QZVEvent::AskFriendEnd, &Self::OnAskFriendEnd);
+    link(QZVEvent::GetFocusEvent, static_cast<void (Self::*)()>(&Self::OnFocus));
 }
 
 void QZVUIExtraWord::updateView() {
@@ -102,7 +105,7 @@ void QZVUIExtraWord::OnCollectShareBtnClick() {
 }
 
 /// Some share sheets never answer, so coming back to the game counts as a success.
-void QZVUIExtraWord::OnGetFocus() {
+void QZVUIExtraWord::OnFocus() {
     OnAskFriendEnd(true);
 }
 

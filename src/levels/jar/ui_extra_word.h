@@ -25,12 +25,14 @@ protected:
     void OnClose() override;
 
 private:
+    void Listen(bool listen);
     void updateView();
     void updateProgress();
     void updateBtnVisible();
     static void EmptyJar();
     void OnAskFriendEnd(bool isSuccess);
-    void OnGetFocus();
+    using QZVUI::OnFocus;
+    void OnFocus();
     void OnReceivedExtraWordReward();
 
     Ref<Node> mBtnCloseObj, mBtnCollect, mBtnCollectShare, mBtnWordCollected, mBtnHelpObj, mCollectObj;

@@ -166,6 +166,11 @@ void QZVLevelBase::OnExit() {
     ClearGuideMarks();
     RestoreTiles();
     if (mHoldsInput) HoldInput(false);
+    if (mIsLevelFinished) {
+        // Left before the level-complete board, which would have undone these.
+        mCamCtrl->ReverseCameraAni(true);
+        mLevelUI->EnableBtns(true);
+    }
 }
 
 void QZVLevelBase::AutoFillWord() {
@@ -173,12 +178,7 @@ void QZVLevelBase::AutoFillWord() {
     const LastPlayLevelStatus& status = LastPlayLevelStatus::Inst();
     if (!status.needRecoveryByLastPlay(mLevelId)) return;
 
-    const auto onRowFilled = [this, filled = std::make_shared<std::size_t>(0)] {
-        if (++*filled != Level().AnswerList.size()) return;
-        OnFinishLevelWithoutAnimation();
-        DoFinishLevel();
-    };
-    for (const std::string& word : status.mAnswerList) fiilWord(word, onRowFilled);
+    for (const std::string& word : status.mAnswerList) fiilWord(word, [this, word] { OnAnswerAnimationEnd(word); });
     recoveryByLastPlay();
     mIsRecoveryLastPlayParam = true;
 }
@@ -187,6 +187,7 @@ void QZVLevelBase::fiilWord(const std::string& word, LevelAniFinishCallback call
     if (std::ranges::count(Level().AnswerList, word) == 0 || std::ranges::count(mPlayerAnswers, word) > 0) return;
     QZVLevelManager::Inst().OnAnswerRight(word);
     mPlayerAnswers.push_back(word);
+    mAnswerAnimationRecorder.push_back(word);
     mAnswerArea->SetAnswer(word, std::move(callback));
 }
 

@@ -161,8 +161,10 @@ protected:
 
     void OnUpdate() override;
 
-    /// Lays the level's letters on the tiles of their length, in the stored order or else in a new one.
+    /// Lays the level's letters on the tiles of their length.
     void LayLetters(int levelId);
+    /// The stored order of the level's letters; a new one when none is stored that fits its word.
+    static std::string LetterOrderOf(int levelId);
     const Tiles& TilesOf(const std::string& word) const;
 
     int mLevelId = 0;
@@ -204,8 +206,10 @@ private:
 
     void CheckWord();
     void CountTowardsTips(int length);
-    void OnAnswerAnimationEnd(const std::string& word);
     void TryShowExcitement();
+
+    void FinishIfSolved();
+    void OnAnswerAnimationEnd(const std::string& word);
 
     void FindTiles();
     void RestoreTiles();
@@ -253,7 +257,7 @@ private:
     Color mLineColor;
     float mFadePassTime = 0;
     float mHolePassTime = 0;  ///< How long the released line has been held at full colour.
-    Ref<Node> mLineCanvas;
+    Ref<Node> mLineCanvas, mLineComponent;
     Ref<Polyline> mLine;
     std::shared_ptr<Texture> mLineTex;
     Ref<Panel> mLinePanel;

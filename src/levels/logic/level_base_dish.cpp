@@ -106,12 +106,14 @@ void QZVLevelBase::SetupWord() {
 void QZVLevelBase::LayLetters(int levelId) {
     const std::string& word = QZVLevelModel::Inst().GetLevel(levelId).Word;
     EnableWordObject(true, static_cast<int>(word.size()));
-    mAlphabetList = QZVLevelModel::Inst().ReadAlphabetOrder(word);
-    if (std::ranges::is_permutation(mAlphabetList, word)) {
-        UpdateAlphabetLabel(levelId);
-    } else {
-        ReorderAlphabet(levelId, true);
-    }
+    mAlphabetList = LetterOrderOf(levelId);
+    UpdateAlphabetLabel(levelId);
+}
+
+std::string QZVLevelBase::LetterOrderOf(int levelId) {
+    const std::string& word = QZVLevelModel::Inst().GetLevel(levelId).Word;
+    const std::string stored = QZVLevelModel::Inst().ReadAlphabetOrder(word);
+    return std::ranges::is_permutation(stored, word) ? stored : RandomAlphabetOrder(levelId);
 }
 
 void QZVLevelBase::UpdateAlphabetLabel(int levelId) {

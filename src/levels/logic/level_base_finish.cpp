@@ -60,6 +60,12 @@ bool QZVLevelBase::IsLevelFinish() const {
     return mPlayerAnswers.size() == Level().AnswerList.size();
 }
 
+void QZVLevelBase::FinishIfSolved() {
+    if (mIsLevelFinished || !IsLevelFinish()) return;
+    QZVLevelManager::Inst().EndLevel();
+    OnFinishLevelWithoutAnimation();
+}
+
 void QZVLevelBase::OnFinishLevelWithoutAnimation() {
     Transaction transaction;
     mIsLevelFinished = true;
@@ -79,13 +85,16 @@ int QZVLevelBase::CalculateDiamonds() const {
     const QZVLevelModel& levels = QZVLevelModel::Inst();
     int diamonds = GetBonus();
     if (Level().IsButterfly()) diamonds += Level().SpecialBonus;
-    if (levels.GetCategoryMaxLevel(Level().Category) == mLevelId) diamonds += levels.mChapterFinishDiamond;
+    if (levels.IsChapterEnd(mLevelId)) diamonds += levels.mChapterFinishDiamond;
     return diamonds;
 }
 
 void QZVLevelBase::OnAnswerAnimationEnd(const std::string& word) {
     std::erase(mAnswerAnimationRecorder, word);
-    if (mAnswerAnimationRecorder.empty() && IsLevelFinish()) DoFinishLevel();
+    if (!mAnswerAnimationRecorder.empty()) return;
+    // A resume record may have held every answer, and then nothing has finished the level yet.
+    FinishIfSolved();
+    if (mIsLevelFinished) DoFinishLevel();
 }
 
 void QZVLevelBase::DoFinishLevel() {

@@ -72,14 +72,15 @@ void QZVLevelBase::SetTraceColors(const Color& line, const Color& preview) {
 
 void QZVLevelBase::CreateLine() {
     mLineCanvas = Node::Create("LineCanvas", GetNode());
-    mLine = Node::Create("WordLine", mLineCanvas)->Add<Polyline>();
+    mLineComponent = Node::Create("WordLine", mLineCanvas);
+    mLine = mLineComponent->Add<Polyline>();
     mLine->SetTexture(mLineTex);
     mLine->SetWidth(static_cast<float>(Screen::Height()) * kLineWidthPerScreenHeight);
     ResetDreawState();
 
     // The line is queued after this widget, which must count as drawn although nothing shows of it.
     mLineRenderQueWidget->SetAlpha(Random::Range(0.2f, 0.5f));
-    QZVAddComponent<QZVRenderQueueModifier>(mLine->GetNode())->Add2Panel(mLinePanel, mLineRenderQueWidget, true);
+    QZVAddComponent<QZVRenderQueueModifier>(mLineComponent)->Add2Panel(mLinePanel, mLineRenderQueWidget, true);
     SetLineConvas(LineRenderMode::ScreenSpaceCamera);
 }
 
@@ -93,7 +94,7 @@ void QZVLevelBase::DestroyLine() {
 
 void QZVLevelBase::SetLineConvas(LineRenderMode mode) {
     const bool isOverlay = mode == LineRenderMode::ScreenSpaceOverlay;
-    mLine->Owner().Get<QZVRenderQueueModifier>()->SetEnabled(!isOverlay);
+    mLineComponent->Get<QZVRenderQueueModifier>()->SetEnabled(!isOverlay);
     if (isOverlay) mLine->SetRenderQueue(kOverlayQueue);
 }
 

@@ -83,10 +83,7 @@ bool QZVLevelBase::HandleAnswer(const std::string& word) {
 
     mAnswerAnimationRecorder.push_back(word);
     OnFinishWord(word, [this, word] { OnAnswerAnimationEnd(word); });
-    if (IsLevelFinish()) {
-        QZVLevelManager::Inst().EndLevel();
-        OnFinishLevelWithoutAnimation();
-    }
+    FinishIfSolved();
     return true;
 }
 

@@ -130,11 +130,8 @@ void QZVLevelButterfly::GatherOldTiles(Node& oldGroup) {
 }
 
 void QZVLevelButterfly::SpreadOntoNewDish() {
-    std::string order = QZVLevelModel::Inst().ReadAlphabetOrder(Level().Word);
-    if (order.empty()) order = RandomAlphabetOrder(mLevelId);
-
     // The letters of the old dish are still the ones on record.
-    const std::vector<int> oldPlaces = MatchLetters(order, mAlphabetList);
+    const std::vector<int> oldPlaces = MatchLetters(LetterOrderOf(mLevelId), mAlphabetList);
     for (int i = 0; i < std::ssize(oldPlaces); ++i) {
         const Ref<Node>& copy = At(oldPlaces, i) < 0 ? mSpecialWordObjClone : At(mCloneList, At(oldPlaces, i));
         const Node& tile = *At(DishTiles(), i);

@@ -11,7 +11,7 @@ namespace lune {
 REGISTER_CLASS(QZVLevelLimitStep) {}
 
 QZVLevelLimitStep::QZVLevelLimitStep()
-    : LimitedLevel({.name = "LimitStep",
+    : LimitedLevel({.closeMessage = "LimitStep",
                     .title = "Limit Step",
                     .explanation = "Figure out all the answers in given steps to win bonus diamonds!",
                     .guideId = GuideId::eLimitStepLevel,
@@ -22,7 +22,8 @@ QZVLevelLimitStep::QZVLevelLimitStep()
 
 void QZVLevelLimitStep::OnInit(const Ref<QZVUILevel>& levelUI) {
     LimitedLevel::OnInit(levelUI);
-    mLeftStepLabel = FindCounter();
+    mLimitStepObj = QZVGetChild("LevelMode/LimitStep");
+    mLeftStepLabel = UseCounter(mLimitStepObj);
 }
 
 void QZVLevelLimitStep::OnEnter(const ArgList& args) {

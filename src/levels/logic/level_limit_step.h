@@ -26,6 +26,7 @@ private:
     void UpdateLeftStep();
 
     int mLimitStep = 0;
+    Ref<Node> mLimitStepObj;
     Ref<Label> mLeftStepLabel;
 };
 

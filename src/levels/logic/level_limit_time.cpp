@@ -13,14 +13,14 @@
 namespace lune {
 namespace {
 
-constexpr const char* kName = "LimitTime";
+constexpr const char* kTimeBoardClosed = "LimitTime";
 
 }  // namespace
 
 REGISTER_CLASS(QZVLevelLimitTime) {}
 
 QZVLevelLimitTime::QZVLevelLimitTime()
-    : LimitedLevel({.name = kName,
+    : LimitedLevel({.closeMessage = kTimeBoardClosed,
                     .title = "Limit Time",
                     .explanation = "Figure out all the answers in limited time to win bonus diamonds!",
                     .guideId = GuideId::eLimitTimeLevel,
@@ -31,7 +31,8 @@ QZVLevelLimitTime::QZVLevelLimitTime()
 
 void QZVLevelLimitTime::OnInit(const Ref<QZVUILevel>& levelUI) {
     LimitedLevel::OnInit(levelUI);
-    mLeftTimeLabel = FindCounter();
+    mLimitTimeObj = QZVGetChild("LevelMode/LimitTime");
+    mLeftTimeLabel = UseCounter(mLimitTimeObj);
 }
 
 void QZVLevelLimitTime::OnEnter(const ArgList& args) {
@@ -110,7 +111,7 @@ bool QZVLevelLimitTime::OnCountdown() {
 }
 
 void QZVLevelLimitTime::OnCloseCommonBoard(const std::string& message) {
-    if (message == kName) StartTimer();
+    if (message == kTimeBoardClosed) StartTimer();
 }
 
 }  // namespace lune

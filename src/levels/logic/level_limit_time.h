@@ -36,6 +36,7 @@ private:
     int mLimitTime = 0;
     int mTimerIdx = 0;
     bool mIsPauseTime = false;
+    Ref<Node> mLimitTimeObj;
     Ref<Label> mLeftTimeLabel;
 };
 

@@ -22,11 +22,11 @@ constexpr Vec3 kEffectEnd{20, 133, 0};
 
 REGISTER_CLASS(LimitedLevel) {}
 
-Ref<Label> LimitedLevel::FindCounter() {
+Ref<Label> LimitedLevel::UseCounter(const Ref<Node>& counter) {
     mLevelModeObj = QZVGetChild("LevelMode");
     mAddEffectTemplate = QZVGetChild("LevelMode/EffectTemplate");
     mNumLightAni = QZVGetChild<Skeleton>("LevelMode/Light/LightAni");
-    mCounter = QZVGetChild(mLevelModeObj, mKind.name);
+    mCounter = counter;
     mCounterLabel = QZVGetChild(mCounter, "Label");
     return mCounterLabel->Get<Label>();
 }
@@ -38,7 +38,7 @@ bool LimitedLevel::Introduce() {
 
     // The first time, it is the tutorial that explains the rules.
     if (!QZVGuideModel::Inst().ReadGuideFinish(mKind.guideId)) return false;
-    Boards().OpenUI("CommonBoard", {mKind.title, mKind.explanation, mKind.name});
+    Boards().OpenUI("CommonBoard", {mKind.title, mKind.explanation, mKind.closeMessage});
     return true;
 }
 

@@ -15,7 +15,7 @@ public:
 protected:
     /// How a level type presents its budget.
     struct Kind {
-        const char* name;  ///< Of its counter below "LevelMode", and the information board's close message.
+        const char* closeMessage;  ///< What the information board raises when it is dismissed.
         const char* title;
         const char* explanation;
         int guideId;
@@ -27,8 +27,8 @@ protected:
 
     explicit LimitedLevel(const Kind& kind) : mKind(kind) {}
 
-    /// Finds the counter, and returns its label.
-    Ref<Label> FindCounter();
+    /// Takes the level type's own counter, and returns its label.
+    Ref<Label> UseCounter(const Ref<Node>& counter);
     /// Shows the counter of an unfinished level. True when that also opened the information board.
     bool Introduce();
     /// Whether the budget that the base entry restored is to be kept.

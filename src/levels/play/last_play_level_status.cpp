@@ -39,6 +39,11 @@ std::optional<std::vector<std::string>> ReadFields(const char* key, int levelId,
     return fields;
 }
 
+/// A damaged number counts as 0, since an error here would bar the level for good.
+int CountIn(const std::string& text) {
+    return std::max(TryParseInt(text).value_or(0), 0);
+}
+
 void AppendItems(const std::string& field, std::vector<std::string>& list) {
     if (field.empty()) return;
     for (std::string& item : Split(field, '|')) list.push_back(std::move(item));
@@ -46,7 +51,7 @@ void AppendItems(const std::string& field, std::vector<std::string>& list) {
 
 void AppendItems(const std::string& field, std::vector<int>& list) {
     if (field.empty()) return;
-    for (const std::string& item : Split(field, '|')) list.push_back(ParseInt(item));
+    for (const std::string& item : Split(field, '|')) list.push_back(CountIn(item));
 }
 
 /// False when the stored record is not a list of this level.
@@ -92,7 +97,7 @@ void LastPlayLevelStatus::LoadData(int levelId) {
     if (!status) return;
     if (const std::string& param = status->front(); !param.empty()) {
         mLevel = levelId;
-        mParam = ParseInt(param);
+        mParam = CountIn(param);
         AppendItems(status->back(), mAnswerList);
     }
 

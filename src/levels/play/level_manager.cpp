@@ -93,8 +93,7 @@ void QZVLevelManager::OnAnswerRight(const std::string& answer) {
 }
 
 bool QZVLevelManager::CanShowCameraAction() {
-    const QZVLevelModel& levels = QZVLevelModel::Inst();
-    if (levels.GetCategoryMaxLevel(levels.getLevelCategory(mCurrentLevelId)) == mCurrentLevelId) {
+    if (QZVLevelModel::Inst().IsChapterEnd(mCurrentLevelId)) {
         mPassCountForTest = 0;
         return true;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/camera_follower.h"
 #include "engine/widgets/ui_root.h"
 
 namespace lune {
@@ -53,6 +54,8 @@ void QZVCameraController::ReverseCameraAni(bool isImmediately) {
     if (isImmediately) {
         mCamera->SetOrthographicSize(1);
         Owner().SetLocalPosition(Vec3(0));
+        // Boards that open in this very frame measure themselves in the world.
+        for (const auto& follower : mUIRoot->Owner().GetAllInChildren<CameraFollower>()) follower->Follow();
         return;
     }
     if (!QZVHelper::IsFloatEqual(mCamera->OrthographicSize(), 1)) Tween::Zoom(GetNode(), kZoomSeconds, 1);

@@ -57,12 +57,12 @@ bool QZVLevelAnimation::Child::IsPlaying(const std::string& stem) const {
 }
 
 void QZVLevelAnimation::Setup(const Ref<QZVUILevel>& levelUI) {
-    const auto findChild = [&](std::string_view path) {
-        const Ref<Node> node = levelUI->QZVGetChild(path);
-        return Child{QZVGetChild<Skeleton>(node, "BodyUpper"), QZVGetChild<Skeleton>(node, "BodyLower"), {}};
-    };
-    mGirl = findChild("Bg/TibboGirl");
-    mBoy = findChild("Bg/TibboBoy");
+    mGirlTrans = levelUI->QZVGetChild("Bg/TibboGirl");
+    mTibboGirlUpperAni = QZVGetChild<Skeleton>(mGirlTrans, "BodyUpper");
+    mTibboGirlLowerAni = QZVGetChild<Skeleton>(mGirlTrans, "BodyLower");
+    mBoyTrans = levelUI->QZVGetChild("Bg/TibboBoy");
+    mTibboBoyUpperAni = QZVGetChild<Skeleton>(mBoyTrans, "BodyUpper");
+    mTibboBoyLowerAni = QZVGetChild<Skeleton>(mBoyTrans, "BodyLower");
     mDishObj = levelUI->QZVGetChild("Bg/Dish");
     mExcitementAni = levelUI->QZVGetChild<Skeleton>("Excitement/Excitement");
     mHintAni = levelUI->QZVGetChild<Skeleton>("HintAni/AlphabetHintAni");
@@ -138,13 +138,13 @@ void QZVLevelAnimation::LevelSuccessAni(LevelAniFinishCallback callback) {
 
 Task QZVLevelAnimation::CoLevelSuccess(LevelAniFinishCallback callback) {
     constexpr int kMouthfuls = 2;
-    const float tuckIn = mGirl.Length("XMM_cfks");
-    const float mouthful = mGirl.Length("XMM_cfxh");
-    mGirl.Play("XMM_cfks", false);
-    mBoy.Play("XGG_cfks", false);
+    const float tuckIn = Girl().Length("XMM_cfks");
+    const float mouthful = Girl().Length("XMM_cfxh");
+    Girl().Play("XMM_cfks", false);
+    Boy().Play("XGG_cfks", false);
     co_await Seconds(tuckIn);
-    mGirl.Play("XMM_cfxh", true, 1);
-    mBoy.Play("XGG_cfxh", true, 1);
+    Girl().Play("XMM_cfxh", true, 1);
+    Boy().Play("XGG_cfxh", true, 1);
     co_await Seconds(kMouthfuls * mouthful);
     if (callback) callback();
 }
@@ -181,34 +181,36 @@ void QZVLevelAnimation::TibboEnterAni() {
 }
 
 void QZVLevelAnimation::TibboIdleAni() {
-    mGirl.Play("XMM_hx", true);
-    mBoy.Play("XGG_hxdj", true);
+    Girl().Play("XMM_hx", true);
+    Boy().Play("XGG_hxdj", true);
 }
 
 void QZVLevelAnimation::StopTrack1() {
-    for (const Ref<Skeleton>& part : {mGirl.upper, mGirl.lower, mBoy.upper, mBoy.lower}) part->ClearTrack(1);
+    for (const Ref<Skeleton>& part : {mTibboGirlUpperAni, mTibboGirlLowerAni, mTibboBoyUpperAni, mTibboBoyLowerAni}) {
+        part->ClearTrack(1);
+    }
 }
 
 void QZVLevelAnimation::ContinueWrong2() {
-    SetMood(mGirl, kSleepy);
+    SetMood(mGirlMoodTask, Girl(), kSleepy);
 }
 
 void QZVLevelAnimation::ContinueWrong3() {
-    if (!IsInMood(mGirl, kSnoring)) SetMood(mGirl, kSnoring);
-    if (!IsInMood(mBoy, kPlaying)) SetMood(mBoy, kPlaying);
+    if (!IsInMood(Girl(), kSnoring)) SetMood(mGirlMoodTask, Girl(), kSnoring);
+    if (!IsInMood(Boy(), kPlaying)) SetMood(mBoyMoodTask, Boy(), kPlaying);
 }
 
 void QZVLevelAnimation::AnswerRightAni() {
     mHintDropAni->HideDiamondNode();
     mPickupDropAni->HideDiamondNode();
     StopAllTasks();
-    StartTask(CoCheerUp(mBoy, kPlaying));
-    StartTask(CoCheerUp(mGirl, kSnoring));
+    StartTask(CoCheerUp(Boy(), kPlaying));
+    StartTask(CoCheerUp(Girl(), kSnoring));
 }
 
-void QZVLevelAnimation::SetMood(Child& child, const Mood& mood) {
-    child.mood.Stop();
-    child.mood = StartTask(CoEnterMood(child, mood));
+void QZVLevelAnimation::SetMood(TaskHandle& task, const Child& child, const Mood& mood) {
+    task.Stop();
+    task = StartTask(CoEnterMood(child, mood));
 }
 
 bool QZVLevelAnimation::IsInMood(const Child& child, const Mood& mood) {
@@ -232,9 +234,9 @@ Task QZVLevelAnimation::CoCheerUp(Child child, Mood mood) {
 }
 
 Task QZVLevelAnimation::CoHappy() {
-    const float seconds = mGirl.Length("XMM_xsl");
-    mGirl.Play("XMM_xsl", false);
-    mBoy.Play("XGG_hhxgx", false);
+    const float seconds = Girl().Length("XMM_xsl");
+    Girl().Play("XMM_xsl", false);
+    Boy().Play("XGG_hhxgx", false);
     co_await Seconds(seconds);
     TibboIdleAni();
 }

@@ -66,7 +66,6 @@ private:
     /// A child at the table: two skeletons that always play a pair of animations.
     struct Child {
         Ref<Skeleton> upper, lower;
-        TaskHandle mood;
 
         /// `stem` is the two animations' name without the ending that tells the halves apart.
         void Play(const std::string& stem, bool loop, int track = 0) const;
@@ -81,16 +80,21 @@ private:
     };
     static const Mood kSleepy, kSnoring, kPlaying;
 
+    Child Girl() const { return {mTibboGirlUpperAni, mTibboGirlLowerAni}; }
+    Child Boy() const { return {mTibboBoyUpperAni, mTibboBoyLowerAni}; }
+
     Task CoLevelEnter(LevelAniFinishCallback callback, Tiles tiles);
     Task CoLevelSuccess(LevelAniFinishCallback callback);
-    void SetMood(Child& child, const Mood& mood);
+    void SetMood(TaskHandle& task, const Child& child, const Mood& mood);
     static bool IsInMood(const Child& child, const Mood& mood);
     static Task CoEnterMood(Child child, Mood mood);
     Task CoCheerUp(Child child, Mood mood);
     Task CoHappy();
 
     Ref<Node> mDishObj;
-    Child mGirl, mBoy;
+    Ref<Node> mGirlTrans, mBoyTrans;
+    Ref<Skeleton> mTibboGirlUpperAni, mTibboGirlLowerAni, mTibboBoyUpperAni, mTibboBoyLowerAni;
+    TaskHandle mGirlMoodTask, mBoyMoodTask;
     Ref<Skeleton> mExcitementAni, mHintAni;
     Ref<DropAnimation> mHintDropAni, mPickupDropAni;
     /// The praise banner's attachments, as "text|background".

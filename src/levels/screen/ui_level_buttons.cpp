@@ -134,8 +134,7 @@ void QZVUILevel::OnQuestBtnClick() {
 void QZVUILevel::OnSkipBtnClick() {
     LastPlayLevelStatus::Inst().saveData();
     QZVLevelManager::Inst().EndLevel();
-    const QZVLevelModel& levels = QZVLevelModel::Inst();
-    if (levels.GetCategoryMaxLevel(levels.getLevelCategory(mLevelId)) == mLevelId) {
+    if (QZVLevelModel::Inst().IsChapterEnd(mLevelId)) {
         Close();
         Open("SelectCategory");
     } else {

@@ -20,7 +20,6 @@ namespace lune {
 namespace {
 
 constexpr const char* kDiscountTimer = "HintLeftTimeCountDown";
-constexpr std::int64_t kSecondsInDiscountHour = 3600;
 constexpr float kVipFillSeconds = 1;
 
 }  // namespace
@@ -66,15 +65,14 @@ void QZVUILevel::TryStartHintDisTimer() {
 
     CancelInvoke(kDiscountTimer);
     mHintDiscountStartTime = levels.ReadHintDiscountStartTime();
-    mHintDiscountBtn->SetActive(mHintDiscountStartTime > 0);
-    if (mHintDiscountStartTime > 0) InvokeRepeating(kDiscountTimer, 0, 1, [this] { HintLeftTimeCountDown(); });
+    mHintDiscountBtn->SetActive(true);
+    InvokeRepeating(kDiscountTimer, 0, 1, [this] { HintLeftTimeCountDown(); });
     RepositionButtons();
 }
 
 void QZVUILevel::HintLeftTimeCountDown() {
-    const std::int64_t elapsed = QZVHelper::Time() - mHintDiscountStartTime;
-    const std::int64_t left = QZVLevelModel::Inst().mHintDiscountData.mLimitTime * kSecondsInDiscountHour - elapsed;
-    if (mHintDiscountStartTime > 0 && elapsed >= 0 && left > 0) {
+    const std::int64_t left = QZVLevelModel::Inst().mHintDiscountData.SecondsLeft(mHintDiscountStartTime);
+    if (left > 0) {
         const std::array<int, 3> hms = QZVHelper::GetHMS(left);
         mHintDisLeftTimeLabel->SetText(fmt::format("{:02}:{:02}", hms[0], hms[1]));
         return;

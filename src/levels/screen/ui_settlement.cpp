@@ -114,8 +114,7 @@ void QZVUISettlement::OnClose() {
 }
 
 bool QZVUISettlement::IsChapterEnd() const {
-    const QZVLevelModel& levels = QZVLevelModel::Inst();
-    return levels.GetCategoryMaxLevel(levels.GetLevel(mLevelId).Category) == mLevelId;
+    return QZVLevelModel::Inst().IsChapterEnd(mLevelId);
 }
 
 int QZVUISettlement::NextLevel() const {
@@ -189,9 +188,8 @@ void QZVUISettlement::callbackDiamondBoundAnimEnd() {
 
 void QZVUISettlement::Leave() {
     if (mDiamond > 0) QZVPlayerData::Inst().AnnounceCredit(mDiamond);
-    if (QZVLevelManager::Inst().CanShowCameraAction()) {
-        Boards().UICamera()->Owner().Get<QZVCameraController>()->ReverseCameraAni(true);
-    }
+    // Whatever the level manager says by now: a sync may have put another level in play meanwhile.
+    Boards().UICamera()->Owner().Get<QZVCameraController>()->ReverseCameraAni(true);
     Close();
 }
 

@@ -123,10 +123,12 @@ Task QZVUIManager::CoLoadUI(std::shared_ptr<QZVUIState> state) {
 }
 
 void QZVUIManager::Instantiate(QZVUIState& state, const Ref<Node>& boardTemplate) {
-    const auto anchor = mAnchorSides.find(boardTemplate->Require<QZVUIRecorder>(".")->mAnchor);
+    const Ref<QZVUIRecorder> recorder = boardTemplate->Require<QZVUIRecorder>(".");
+    const auto anchor = mAnchorSides.find(recorder->mAnchor);
     QZVTools::Assert(anchor != mAnchorSides.end(), "The board {0} names no anchor", state.mName);
 
-    const Ref<Node> node = Node::Instantiate(boardTemplate, anchor->second);
+    const Ref<Node> parent = recorder->mIsScenery ? anchor->second : anchor->second->Require("InView");
+    const Ref<Node> node = Node::Instantiate(boardTemplate, parent);
     node->SetName(state.mName);
     const Ref<Component> board = node->Get(*state.mType);
     state.mUI = (board ? board : node->Add(state.mType->Create())).As<QZVUI>();

@@ -7,6 +7,7 @@ namespace lune {
 REGISTER_CLASS(QZVUIRecorder) {
     ENUM_FIELD(mDepthLayerType, "Bottom Normal Top");
     FIELD(mAnchor);
+    FIELD(mIsScenery);
 }
 
 }  // namespace lune

@@ -14,6 +14,8 @@ class QZVUIRecorder : public Component {
 public:
     QZVUIDepthLayerType mDepthLayerType = QZVUIDepthLayerType::eUIDepthLayer_Normal;
     std::string mAnchor = "Center";
+    /// Set for the boards that the camera pulls back from. Any other keeps its size and place on the screen.
+    bool mIsScenery = false;
 };
 
 }  // namespace lune
