@@ -67,12 +67,9 @@ int ChallengeStartLevel() {
 Task QZVLittleGameModel::OnInit() {
     for (const ConfigRow& row : Config().Rows(LITTLE_GAME_CFG_NAME)) {
         const auto mode = row.Enum<ModeType>("GameType");
-        const auto require = [&](bool condition, const char* fault) {
-            QZVTools::Assert(condition, "{0}, row {1}: {2}", LITTLE_GAME_CFG_NAME, row.Index(), fault);
-        };
-        require(mode >= ModeType::eFindMode && mode <= ModeType::eEscapeMode, "GameType is no side mode");
-        require(!mGameChallengeWeight.contains(mode), "an earlier row has the same GameType");
-        require(ParseReward(row.Str("Reward")).has_value(), "Reward is not a list of bound,divisor pairs");
+        row.Require(mode >= ModeType::eFindMode && mode <= ModeType::eEscapeMode, "GameType is no side mode");
+        row.Require(!mGameChallengeWeight.contains(mode), "an earlier row has the same GameType");
+        row.Require(ParseReward(row.Str("Reward")).has_value(), "Reward is not a list of bound,divisor pairs");
         mGameFirstChallengeLevel.emplace_back(mode, row.Int("FirstChallengeLevel", 10));
         mGameChallengeWeight[mode] = row.Int("ChallengeWeight", 10);
     }

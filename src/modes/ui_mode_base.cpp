@@ -93,6 +93,10 @@ Task QZVUIModeBase::CoConsumeHeart(bool autoNext) {
     if (!autoNext) co_return;
 
     co_await Seconds(kRestAfterLostHeart);
+    PlayOnIfHeartsLeft();
+}
+
+void QZVUIModeBase::PlayOnIfHeartsLeft() {
     if (mLeftHeart <= 0) {
         GameOver();
     } else {

@@ -54,6 +54,8 @@ protected:
     /// With `autoNext`, goes on to the next round or the end of the play by itself.
     void ConsumeHeart(bool autoNext) { StartTask(CoConsumeHeart(autoNext)); }
     Task CoConsumeHeart(bool autoNext);
+    /// After a lost round: the next one, or GameOver.
+    void PlayOnIfHeartsLeft();
     /// The label rises from its parent's origin, and is hidden again 0.7 seconds later or when the board closes.
     Task CoAddScoreAnimation(Ref<Label> animLabel);
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/tools.h"
 #include "core/util/json_values.h"
 #include "engine/base/text.h"
 
@@ -45,6 +46,10 @@ std::string QZVGameConfig::getStrValue(std::string_view list, std::string_view c
     if (cell && cell->is_number_float()) return fmt::format("{}", cell->get<double>());
     if (cell && cell->is_number()) return cell->dump();
     return std::string(fallback);
+}
+
+void ConfigRow::Require(bool condition, std::string_view fault) const {
+    QZVTools::Assert(condition, "{0}, row {1}: {2}", mList, mIndex, fault);
 }
 
 }  // namespace lune

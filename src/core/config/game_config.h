@@ -71,6 +71,9 @@ public:
         return static_cast<E>(Int(column, static_cast<int>(fallback)));
     }
 
+    /// Refuses the configuration unless the condition holds, naming this row and its list.
+    void Require(bool condition, std::string_view fault) const;
+
 private:
     const QZVGameConfig* mConfig;
     std::string mList;

@@ -12,9 +12,9 @@
 #include "economy/premium/premium_model.h"
 #include "economy/sign/sign_ctrl.h"
 #include "economy/store/store_banner.h"
-#include "engine/base/scope_exit.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "ui/framework/input_pause.h"
 #include "ui/framework/ui_manager.h"
 
 namespace lune {
@@ -125,8 +125,7 @@ void QZVUISign::OnPremiumBoardClose() {
 Task QZVUISign::CoPlaySignAni() {
     mIsInSignAni = true;
     {
-        Boards().EnableUIInput(false);
-        const ScopeExit giveInputBack([] { Boards().EnableUIInput(true); });
+        const InputPause pause;
 
         // Shared, since the flight outlives this task when the board is closed under it.
         const auto hasLanded = std::make_shared<bool>(false);

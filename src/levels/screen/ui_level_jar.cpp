@@ -10,6 +10,7 @@
 #include "levels/logic/level_base.h"
 #include "levels/screen/flight.h"
 #include "levels/screen/ui_level.h"
+#include "ui/framework/input_pause.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/scale_steps.h"
 
@@ -68,9 +69,7 @@ void QZVUILevel::PlayExtraRewardAni() {
 
 Task QZVUILevel::CoPlayExtraRewardAni() {
     mBottleAni->Play(0, "TGP2", true);
-    Boards().EnableUIInput(false);
-    // The board may close under the flight, and must not leave the game deaf.
-    const ScopeExit restoreInput([] { Boards().EnableUIInput(true); });
+    const InputPause pause;
     co_await CoShowExtraContent(true);
 
     mExtraContentLight->SetActive(true);

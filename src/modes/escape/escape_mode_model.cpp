@@ -1,13 +1,13 @@
 #include "modes/escape/escape_mode_model.h"
 
-#include <algorithm>
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "core/config/game_config_helper.h"
 #include "core/event.h"
 #include "core/helper.h"
 #include "core/storage/def_sync_data.h"
-#include "core/tools.h"
 #include "engine/base/text.h"
 #include "modes/escape/keyboard/keyboard.h"
 
@@ -18,6 +18,7 @@ constexpr const char* kRiddleList = "EscapeModeGroupCfg";
 constexpr const char* kEscapeLevelKey = "EscapeModeFinishLevel";
 constexpr const char* kEscapeBestScoreKey = "EscapeModeBestScore";
 constexpr const char* kEscapeGuideKey = "EMNeedGuide";
+constexpr const char* kDefaultKeyboard = "3,3";
 constexpr int kMostHints = 3;
 
 }  // namespace
@@ -28,14 +29,14 @@ Task QZVEscapeModeModel::OnInit() {
 }
 
 void QZVEscapeModeModel::CheckRiddle(int uniqueId) const {
+    const ConfigRow row = Config().Row(kRiddleList, uniqueId);
     const std::string answer = GetAnswer(uniqueId);
-    const std::vector<std::string> size = Split(Config().getStrValue(kRiddleList, "Keyboard", uniqueId, "3,3"), ',');
+    const std::vector<std::string> size = Split(row.Str("Keyboard", kDefaultKeyboard), ',');
     const auto rows = TryParseFloat(size.front());
     const auto columns = TryParseFloat(size.back());
     const bool fits =
         size.size() == 2 && rows && columns && Keyboard::Fits(answer, std::lrint(*rows), std::lrint(*columns));
-    QZVTools::Assert(fits, "{0} row {1}: \"{2}\" does not fit a keyboard of {3}", kRiddleList, uniqueId, answer,
-                     Join(size, ","));
+    row.Require(fits, fmt::format("\"{}\" does not fit a keyboard of {}", answer, Join(size, ",")));
 }
 
 int QZVEscapeModeModel::ReadEscapeLevel() const {
@@ -77,7 +78,7 @@ std::string QZVEscapeModeModel::GetClue(int uniqueId) const {
 }
 
 Vec2 QZVEscapeModeModel::GetKeyboardSize(int uniqueId) const {
-    return QZVHelper::String2Vector2(Config().getStrValue(kRiddleList, "Keyboard", uniqueId, "3,3"));
+    return QZVHelper::String2Vector2(Config().getStrValue(kRiddleList, "Keyboard", uniqueId, kDefaultKeyboard));
 }
 
 int QZVEscapeModeModel::ReadBestScore() const {

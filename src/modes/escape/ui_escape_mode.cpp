@@ -157,7 +157,8 @@ Task QZVUIEscapeMode::CoRoundFail() {
     Device::Vibrate();
     ConsumeHeart(false);
     co_await Seconds(0.4f);
-    if (mLeftHeart <= 0) GameOver();
+    // A quick typist can get a second wrong password in before the first has ended the play.
+    if (mLeftHeart <= 0 && !IsPlayOver()) GameOver();
 }
 
 void QZVUIEscapeMode::NextRound() {

@@ -16,10 +16,6 @@ constexpr int kMaxNumberedColumns = 30;
 constexpr int kGroupWordWeight = 30;
 constexpr const char* kBestScoreKey = "FindModeBestScore";
 
-void RequireOfRow(bool condition, const char* list, const ConfigRow& row, const char* fault) {
-    QZVTools::Assert(condition, "{0}, row {1}: {2}", list, row.Index(), fault);
-}
-
 /// The columns `prefix`1, `prefix`2, ... up to the first empty one.
 std::vector<std::string> ReadWords(const ConfigRow& row, const std::string& prefix) {
     std::vector<std::string> words;
@@ -71,8 +67,8 @@ void QZVFindModeModel::OnUnInit() {
 void QZVFindModeModel::LoadGroups() {
     for (const ConfigRow& row : Config().Rows(WORDGROUP_CONFIG_NAME)) {
         const WordGroupData group{row.Int("Id"), ReadWords(row, "R")};
-        RequireOfRow(!GetGroupData(group.Id), WORDGROUP_CONFIG_NAME, row, "an earlier row has the same Id");
-        RequireOfRow(!group.WordList.empty(), WORDGROUP_CONFIG_NAME, row, "the group has no words");
+        row.Require(!GetGroupData(group.Id), "an earlier row has the same Id");
+        row.Require(!group.WordList.empty(), "the group has no words");
         mGroupDataDic.emplace(group.Id, group);
     }
 }
@@ -81,9 +77,6 @@ void QZVFindModeModel::LoadQuestions() {
     const std::vector<ConfigRow> rows = Config().Rows(FINDMODE_LEVEL_CONFIG_NAME);
     QZVTools::Assert(!rows.empty(), "{0} has no rows", FINDMODE_LEVEL_CONFIG_NAME);
     for (const ConfigRow& row : rows) {
-        const auto require = [&](bool condition, const char* fault) {
-            RequireOfRow(condition, FINDMODE_LEVEL_CONFIG_NAME, row, fault);
-        };
         const FindModeLevelData question{.Id = row.Int("Id"),
                                          .LimitTime = row.Int("LimitTime"),
                                          .ChallengeLimitTime = row.Int("CLimitTime"),
@@ -91,9 +84,10 @@ void QZVFindModeModel::LoadQuestions() {
                                          .ChallengeLimitTime2 = row.Int("CLimitTime2"),
                                          .RightNum = row.Int("RightNum", 2),
                                          .WrongNum = row.Int("WrongNum", 2)};
-        require(question.Id >= 1 && question.Id <= std::ssize(rows), "the ids must run from 1 to the number of rows");
-        require(!GetLevelData(question.Id), "an earlier row has the same Id");
-        require(question.RightNum > 0 && question.WrongNum >= 0, "RightNum or WrongNum is too small");
+        row.Require(question.Id >= 1 && question.Id <= std::ssize(rows),
+                    "the ids must run from 1 to the number of rows");
+        row.Require(!GetLevelData(question.Id), "an earlier row has the same Id");
+        row.Require(question.RightNum > 0 && question.WrongNum >= 0, "RightNum or WrongNum is too small");
         mLevelDataDic.emplace(question.Id, question);
     }
 }
@@ -103,13 +97,11 @@ void QZVFindModeModel::LoadPictures() {
     for (const auto& [id, question] : mLevelDataDic) mostRightWords = std::max(mostRightWords, question.RightNum);
 
     for (const ConfigRow& row : Config().Rows(FINDMODE_CONFIG_NAME)) {
-        const auto require = [&](bool condition, const char* fault) {
-            RequireOfRow(condition, FINDMODE_CONFIG_NAME, row, fault);
-        };
         FindModeData picture{row.Int("Id"), ReadGroupIds(row), ReadWords(row, "E")};
-        require(!GetPictureData(picture.Id), "an earlier row has the same Id");
-        require(std::ssize(picture.GroupIdList) >= mostRightWords, "it has fewer objects than a question asks for");
-        for (const int groupId : picture.GroupIdList) require(GetGroupData(groupId), "it names an unknown word group");
+        row.Require(!GetPictureData(picture.Id), "an earlier row has the same Id");
+        row.Require(std::ssize(picture.GroupIdList) >= mostRightWords, "it has fewer objects than a question asks for");
+        for (const int groupId : picture.GroupIdList)
+            row.Require(GetGroupData(groupId), "it names an unknown word group");
         mModeDataDic.push_back(std::move(picture));
     }
     QZVTools::Assert(!mModeDataDic.empty(), "{0} has no rows", FINDMODE_CONFIG_NAME);

@@ -180,11 +180,7 @@ Task QZVUIFindMode::CoAnswerWrong() {
     co_await Seconds(kWrongFeedbackSeconds);
 
     mWrongCross->SetActive(false);
-    if (mLeftHeart <= 0) {
-        GameOver();
-    } else {
-        NextRound();
-    }
+    PlayOnIfHeartsLeft();
 }
 
 void QZVUIFindMode::OnTimeout() {

@@ -9,7 +9,7 @@
 #include "engine/widgets/widget.h"
 #include "modes/hole/hole.h"
 #include "modes/hole/hole_word_item.h"
-#include "modes/hole/word_pieces.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/sprite.h"
 #include "modes/hole/hole.h"
-#include "modes/hole/word_pieces.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {

@@ -1,7 +1,7 @@
 #include "modes/hole/ui_hole_guide.h"
 
 #include "core/event.h"
-#include "engine/tween/tween.h"
+#include "modes/boards/guide_banner.h"
 #include "modes/hole/word_hole_model.h"
 
 namespace lune {
@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kRulesPage = 0;
 constexpr int kChallengePage = 1;
-
-constexpr Vec3 kPageAside{-900, 0, 0};
-constexpr float kPageSlideSeconds = 0.5f;
-constexpr float kPageRest = 1.5f;
-constexpr float kRestBetweenPages = 0.1f;
 
 }  // namespace
 
@@ -24,7 +19,7 @@ REGISTER_CLASS(QZVUIHoleGuide) {
 
 void QZVUIHoleGuide::OnOpen(const ArgList& args) {
     mShowList.clear();
-    mBoard->SetLocalPosition(kPageAside);
+    mBoard->SetLocalPosition(kBannerOffLeft);
     if (QZVWordHoleModel& model = QZVWordHoleModel::Inst(); !model.ReadIsGuideFinish()) {
         model.SaveIsGuideFinish(true);
         mShowList.push_back(At(mGuidePage, kRulesPage));
@@ -51,10 +46,7 @@ void QZVUIHoleGuide::Next() {
 }
 
 Task QZVUIHoleGuide::CoShowPage() {
-    Tween::Move(mBoard, kPageSlideSeconds, Vec3(0));
-    co_await Seconds(kPageSlideSeconds + kPageRest);
-    Tween::Move(mBoard, kPageSlideSeconds, kPageAside);
-    co_await Seconds(kPageSlideSeconds + kRestBetweenPages);
+    co_await ShowGuideBanner(mBoard, kBannerOffLeft);
     Next();
 }
 

@@ -12,7 +12,7 @@
 #include "modes/hole/hole.h"
 #include "modes/hole/hole_word.h"
 #include "modes/hole/word_hole_model.h"
-#include "modes/hole/word_pieces.h"
+#include "modes/word_pieces.h"
 #include "platform/phone/device.h"
 #include "services/reports/reporter.h"
 
@@ -256,11 +256,7 @@ Task QZVUIHoleMode::CoAnswerWrong() {
     mHole->Hide();
     ConsumeHeart(false);
     co_await Seconds(kRestAfterRocking);
-    if (mLeftHeart <= 0) {
-        GameOver();
-    } else {
-        NextRound();
-    }
+    PlayOnIfHeartsLeft();
 }
 
 Task QZVUIHoleMode::CoNextRound() {

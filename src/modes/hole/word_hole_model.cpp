@@ -56,27 +56,27 @@ bool IsSpeltInLetters(const std::string& word) {
 
 void CheckWordCounts() {
     for (const ConfigRow& row : kWordCountCfg.Rows()) {
-        kWordCountCfg.Require(row.Float("Rate", kDefaultRate) >= 0, row, "Rate is negative");
-        kWordCountCfg.Require(row.Int("Count", kDefaultWordCount) >= 1, row, "Count is below 1");
+        row.Require(row.Float("Rate", kDefaultRate) >= 0, "Rate is negative");
+        row.Require(row.Int("Count", kDefaultWordCount) >= 1, "Count is below 1");
     }
 }
 
 void CheckGroups() {
     const int boxCount = kBoxCountCfg.RowCount();
-    kGroupCfg.Require(kGroupCfg.RowCount() > 0, kGroupCfg.RowOfId(1), "the first group is missing");
+    kGroupCfg.RowOfId(1).Require(kGroupCfg.RowCount() > 0, "the first group is missing");
     for (const ConfigRow& row : kGroupCfg.Rows()) {
-        kGroupCfg.Require(row.Int("Id", 1) == row.Index() + 1, row, "Id is not the row's number counted from 1");
+        row.Require(row.Int("Id", 1) == row.Index() + 1, "Id is not the row's number counted from 1");
         for (const std::string column : {"LevelRange", "RoundRange", "BoxRange"}) {
-            kGroupCfg.Require(RangeIn(row, column).has_value(), row, column + " is not a range such as 3,7");
+            row.Require(RangeIn(row, column).has_value(), column + " is not a range such as 3,7");
         }
-        kGroupCfg.Require(RangeIn(row, "BoxRange")->Addresses(boxCount), row, "BoxRange names a missing box");
+        row.Require(RangeIn(row, "BoxRange")->Addresses(boxCount), "BoxRange names a missing box");
     }
 }
 
 void CheckBoxes() {
     const int setCount = kHoleWordCfg.RowCount();
     for (const ConfigRow& row : kBoxCountCfg.Rows()) {
-        kBoxCountCfg.Require(WordSetsOf(row).Addresses(setCount), row, "Min to Max is no range of word sets");
+        row.Require(WordSetsOf(row).Addresses(setCount), "Min to Max is no range of word sets");
     }
 }
 
@@ -84,9 +84,9 @@ void CheckWordSets() {
     for (const ConfigRow& row : kHoleWordCfg.Rows()) {
         const std::vector<std::string> right = Split(row.Str("R"), ',');
         const std::vector<std::string> wrong = Split(row.Str("W"), ',');
-        kHoleWordCfg.Require(std::ranges::all_of(right, IsSpeltInLetters), row, "R is not a list of words");
-        kHoleWordCfg.Require(std::ranges::all_of(wrong, IsSpeltInLetters), row, "W is not a list of words");
-        kHoleWordCfg.Require(std::ranges::find_first_of(right, wrong) == right.end(), row, "R and W share a word");
+        row.Require(std::ranges::all_of(right, IsSpeltInLetters), "R is not a list of words");
+        row.Require(std::ranges::all_of(wrong, IsSpeltInLetters), "W is not a list of words");
+        row.Require(std::ranges::find_first_of(right, wrong) == right.end(), "R and W share a word");
     }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/config/word_hole_config_helper.h"
-#include "core/tools.h"
 
 namespace lune {
 
@@ -16,11 +15,6 @@ struct WordHoleList {
     int RowCount() const { return static_cast<int>(Rows().size()); }
     /// Ids count from 1. The row need not exist.
     ConfigRow RowOfId(int id) const { return WordHoleConfigHelper::Inst().Row(name, id - 1); }
-
-    /// Refuses the file unless the condition holds.
-    void Require(bool condition, const ConfigRow& row, std::string_view fault) const {
-        QZVTools::Assert(condition, "{0}, row {1}: {2}", name, row.Index(), fault);
-    }
 };
 
 inline constexpr WordHoleList kWordCountCfg{"WordCountCfg"};

@@ -24,13 +24,12 @@ Task QZVRoadCleanModel::OnInit() {
     int mostWords = kWordCountCfg.RowOfId(1).Int("Count", kDefaultWordCount);
     for (const ConfigRow& row : kWordCountCfg.Rows()) {
         const int count = row.Int("Count", kDefaultWordCount);
-        kWordCountCfg.Require(count >= kSmallestStep && count <= kLargestStep, row,
-                              "the road has no step of Count words");
+        row.Require(count >= kSmallestStep && count <= kLargestStep, "the road has no step of Count words");
         mostWords = std::max(mostWords, count);
     }
     for (const ConfigRow& row : kHoleWordCfg.Rows()) {
         const auto decoys = std::ssize(GetWrongWords(row.Index() + 1));
-        kHoleWordCfg.Require(decoys >= mostWords - 1, row, "W has too few words to fill a step");
+        row.Require(decoys >= mostWords - 1, "W has too few words to fill a step");
     }
     co_return;
 }

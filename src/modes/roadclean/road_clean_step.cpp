@@ -4,8 +4,8 @@
 
 #include "core/object_pool.h"
 #include "core/tools.h"
-#include "modes/hole/word_pieces.h"
 #include "modes/roadclean/road_clean_word.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {

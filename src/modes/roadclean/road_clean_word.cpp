@@ -5,8 +5,8 @@
 #include "core/object_pool.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/controls/layout.h"
-#include "modes/hole/word_pieces.h"
 #include "modes/roadclean/road_clean_word_letter.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {

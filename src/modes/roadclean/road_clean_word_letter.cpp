@@ -2,7 +2,7 @@
 
 #include "engine/collision/box_collider.h"
 #include "engine/widgets/sprite.h"
-#include "modes/hole/word_pieces.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {

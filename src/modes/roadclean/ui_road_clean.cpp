@@ -7,12 +7,12 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/widgets/label.h"
-#include "modes/hole/word_pieces.h"
 #include "modes/roadclean/endless_scene.h"
 #include "modes/roadclean/hero.h"
 #include "modes/roadclean/road_clean_model.h"
 #include "modes/roadclean/road_clean_step.h"
 #include "modes/roadclean/road_clean_word.h"
+#include "modes/word_pieces.h"
 
 namespace lune {
 namespace {
@@ -200,11 +200,7 @@ Task QZVUIRoadClean::CoAnswerWrong(Ref<RoadCleanStep> step) {
     RecycleStep(step);
     ConsumeHeart(false);
     co_await Seconds(kRestAfterWrongStep);
-    if (mLeftHeart <= 0) {
-        GameOver();
-    } else {
-        NextRound();
-    }
+    PlayOnIfHeartsLeft();
 }
 
 Task QZVUIRoadClean::CoNextRound() {

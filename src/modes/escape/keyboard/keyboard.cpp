@@ -10,11 +10,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/controls/layout.h"
 #include "modes/escape/escape_mode_model.h"
-#include "modes/escape/input_pause.h"
 #include "modes/escape/keyboard/input_item.h"
 #include "modes/escape/keyboard/keyboard_button.h"
 #include "modes/escape/ui_escape_mode.h"
+#include "modes/word_pieces.h"
 #include "ui/common/ui_message.h"
+#include "ui/framework/input_pause.h"
 
 namespace lune {
 namespace {
@@ -88,8 +89,7 @@ void Keyboard::Clear() {
 void Keyboard::InitInput(int letterCount) {
     if (letterCount <= 0) return;
     for (int i = 0; i < letterCount; ++i) {
-        const Ref<Node> slot = QZVObjectPool::Inst().Obtain("InputItem", "EscapeMode");
-        SetParent(slot, mInputLayout->GetNode(), true);
+        const Ref<Node> slot = ObtainPiece("InputItem", "EscapeMode", mInputLayout->GetNode());
         mInputItemList.push_back(slot->Get<InputItem>());
         mInputItemList.back()->Init();
     }

@@ -4,9 +4,9 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
 #include "modes/escape/escape_mode_model.h"
-#include "modes/escape/input_pause.h"
 #include "modes/escape/room/em_round.h"
 #include "modes/escape/ui_escape_mode.h"
+#include "ui/framework/input_pause.h"
 
 namespace lune {
 namespace {

@@ -1,4 +1,4 @@
-#include "modes/hole/word_pieces.h"
+#include "modes/word_pieces.h"
 
 #include "core/object_pool.h"
 #include "engine/base/random.h"

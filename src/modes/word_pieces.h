@@ -5,7 +5,7 @@
 
 #include "engine/scene/node.h"
 
-// What the hole and road-clean modes share to draw words at random and build them from pooled letter tiles.
+// What the side modes share to draw words at random and build them from pooled letter tiles.
 namespace lune {
 
 class Sprite;
