@@ -1,6 +1,7 @@
 #include "services/reports/http.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "core/helper.h"
 #include "engine/base/files.h"
@@ -44,6 +45,18 @@ TEST_F(WebTest, ABadServerLeavesNoTrace) {
         EXPECT_EQ(Files::Read(mFile), "old");
         EXPECT_EQ(*mLog, "");
     }
+}
+
+TEST_F(WebTest, ALocalRequestPassesTheEnvironmentsProxyBy) {
+    const LoopbackServer proxy;
+    const LoopbackServer server;
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    QZVHttp::shared().requestByURL(server.Url() + "/report");
+    FinishRequests();
+    EXPECT_EQ(server.Requests().size(), 1U);
+    EXPECT_TRUE(proxy.Requests().empty());
 }
 
 TEST_F(WebTest, AHangingServerHoldsUpNeitherFramesNorOtherRequestsNorQuitting) {

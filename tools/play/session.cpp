@@ -148,7 +148,7 @@ void Session::RunFor(float seconds) {
 
 bool Session::TryRunUntil(const std::function<bool()>& done, float limit) {
     for (long left = FramesIn(limit); !done(); --left) {
-        if (left == 0) return false;
+        if (left <= 0) return false;
         Step();
     }
     return true;

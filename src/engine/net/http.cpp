@@ -30,6 +30,18 @@ std::size_t AppendResponse(char* bytes, std::size_t size, std::size_t count, voi
     return size * count;
 }
 
+bool IsOnThisMachine(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const std::string_view host = text;
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
 /// Owns the transfers under way and the multi handle that drives them.
 class Transport {
 public:
@@ -92,6 +104,8 @@ private:
         CURL* handle = transfer.handle.get();
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A proxy named in the environment would carry even a local request off the machine.
+        if (IsOnThisMachine(url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);

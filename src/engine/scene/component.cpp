@@ -35,6 +35,7 @@ void Component::Destroy() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     Scene::Bury(std::move(*place));
     siblings.erase(place);
+    Scene::NoteChange();
 }
 
 void Component::Call(std::string_view method, const ArgList& args) {

@@ -112,6 +112,7 @@ void Node::MarkActive(bool active, std::vector<Ref<Component>>& affected) {
 }
 
 void Node::SetParent(const Ref<Node>& parent, Keep keep) {
+    if (!IsAlive()) throw Error(fmt::format("\"{}\" was destroyed, and can have no parent", mName));
     Node& target = parent ? *parent : Scene::Top();
     if (target.IsInside(*this)) throw Error(fmt::format("\"{}\" cannot be put inside itself", Path()));
 
@@ -138,8 +139,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    const int index = SiblingIndex();
     auto& siblings = mParent->mChildren;
-    const auto place = siblings.begin() + SiblingIndex();
+    const auto place = siblings.begin() + index;
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     mParent = nullptr;
@@ -159,6 +161,7 @@ std::vector<Ref<Node>> Node::Children() const {
 }
 
 int Node::SiblingIndex() const {
+    if (!mParent) throw Error(fmt::format("\"{}\" is not in the scene", mName));
     const auto& siblings = mParent->mChildren;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
 }

@@ -44,6 +44,19 @@ struct TaskState {
         return secondsLeft <= kSlack;
     }
 
+    /// Steps the task if its wait is over. A condition may stop the very task whose frame holds it.
+    void Poll() {
+        bool due = false;
+        stepping = true;
+        const bool asked = Guarded([&] { due = IsDue(); });
+        stepping = false;
+        if (!asked || !IsRunning()) {
+            End(Outcome::Failed);
+        } else if (due) {
+            Step();
+        }
+    }
+
     /// A loop rather than one coroutine resuming the next, so that the stack stays flat.
     void Step() {
         stepping = true;
@@ -145,11 +158,7 @@ void Scheduler::Stop(const Component& owner, std::optional<std::string_view> nam
 void Scheduler::ResumeDue() {
     TaskList& tasks = Immortal<TaskList>();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        TaskState& task = *tasks[i];
-        if (!task.IsRunning()) continue;
-        bool due = false;
-        if (!Guarded([&] { due = task.IsDue(); })) task.End(TaskState::Outcome::Failed);
-        if (due && task.IsRunning()) task.Step();
+        if (tasks[i]->IsRunning()) tasks[i]->Poll();
     }
     std::erase_if(tasks, [](const auto& task) { return !task->IsRunning(); });
 }

@@ -106,7 +106,8 @@ void OpenUrl(const std::string& url) {
 void RunOnDesktop(const std::string& dataFolder) {
     // SDL turns an interrupt into a quit event only if it is not being ignored, as it is in a shell's background job.
     std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGPIPE, SIG_IGN);
+    // Caught rather than ignored, since a browser opened from here would inherit the ignoring.
+    std::signal(SIGPIPE, [](int) {});
 
     const WarmHeap heap;
     Host host(dataFolder);

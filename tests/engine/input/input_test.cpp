@@ -58,6 +58,17 @@ TEST_F(Pointer, AGestureWithinOneFrameGivesOneSummedDragAndReleasesWhereItBegan)
     EXPECT_THAT(mHeard, ElementsAre("press", "drag 200", "release"));
 }
 
+TEST_F(Pointer, HoverBeginsAndEndsOnce) {
+    EventListener::Of(mPad).onHover.Add(
+        [this](const Ref<Node>&, bool over) { mHeard.emplace_back(over ? "in" : "out"); });
+    for (const float x : {0.0f, 10.0f, 200.0f, 210.0f, 0.0f}) {
+        Input::MovePointer(mPoint + Vec2(x, 0));
+        RunFrames();
+    }
+    Input::CancelPointer();
+    EXPECT_THAT(mHeard, ElementsAre("in", "out", "in", "out"));
+}
+
 TEST_F(Pointer, PicksThroughAZoomedCamera) {
     Camera::Main()->SetOrthographicSize(0.4f);
     EXPECT_FALSE(Input::NodeAt(mPoint));

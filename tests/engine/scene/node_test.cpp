@@ -96,7 +96,10 @@ TEST(Node, DestructionIsImmediateForTheTreeAndForHandles) {
     const auto child = Node::Create("Child", parent);
     const auto grandchild = Node::Create("Grandchild", child);
     const auto id = child->InstanceId();
+    Node& untilFrameEnd = *child;
     child->Destroy();
+    EXPECT_THROW(untilFrameEnd.SetParent(parent), Error);
+    EXPECT_THROW(untilFrameEnd.SetSiblingIndex(0), Error);
     EXPECT_EQ(parent->ChildCount(), 0);
     EXPECT_FALSE(grandchild);
     RunFrames();

@@ -31,6 +31,18 @@ protected:
         trail += "never ";
     }
 
+    Task StopWhileAsking() {
+        const ScopeExit cleanup([this] { trail += "cleanup"; });
+        int asked = 0;
+        co_await Until([&] {
+            if (++asked < 2) return false;
+            host->StopAllTasks();
+            trail += "asked ";
+            return true;
+        });
+        trail += "never ";
+    }
+
     Task Await(Task child) {
         co_await child;
         trail += "parent ";
@@ -75,6 +87,12 @@ TEST_F(Tasks, StopByNameHandleOrDeactivation) {
     host->GetNode()->SetActive(true);
     RunSeconds(2);
     EXPECT_EQ(trail, "d");
+}
+
+TEST_F(Tasks, OneThatItsOwnConditionStopsOutlastsThatCondition) {
+    host->StartTask(StopWhileAsking());
+    RunFrames(2);
+    EXPECT_EQ(trail, "asked cleanup");
 }
 
 TEST_F(Tasks, AFailedOrStoppedChildNeverHangsItsParent) {

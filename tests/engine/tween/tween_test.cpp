@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/widget.h"
 #include "support/expected_error.h"
@@ -58,6 +59,25 @@ TEST(Tween, CallbacksMayFailDestroyAndStartTweens) {
     });
     RunSeconds(0.2f);
     EXPECT_EQ(second->LocalScale(), Vec3(3));
+}
+
+TEST(Tween, TravelFollowsBothEndsAndZoomResizesTheCamera) {
+    const auto node = Node::Create("Node");
+    const auto camera = node->Add<Camera>();
+    const auto from = Node::Create("From");
+    const auto to = Node::Create("To");
+    from->SetLocalPosition(0, 20);
+    Tween::Travel(node, 1, from, to);
+    Tween::Zoom(node, 1, 2);
+    EXPECT_EQ(node->Position(), from->Position());
+    to->SetLocalPosition(100, 0);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node->Position().x, 50, 0.01f);
+    EXPECT_NEAR(camera->OrthographicSize(), 1.5f, 0.01f);
+    to->Destroy();
+    RunSeconds(0.5f);
+    EXPECT_EQ(node->Position(), Vec3(100, 0, 0));
+    EXPECT_EQ(camera->OrthographicSize(), 2);
 }
 
 }  // namespace

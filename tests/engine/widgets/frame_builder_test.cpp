@@ -130,5 +130,12 @@ TEST_F(FrameBuilderTest, ASecondCameraShowsItsOwnNodesOnTop) {
     EXPECT_THAT(DrawnXs(), ElementsAre(6, 20));
 }
 
+TEST_F(FrameBuilderTest, ForgetsAComponentThatWasDestroyedWhileDisabled) {
+    Stage(R"(<Panel name="Off" enabled="false"><Dot name="A" x="1"/></Panel>)");
+    EXPECT_THAT(DrawnXs(), ElementsAre());
+    mRoot->Require<Panel>("Off")->Destroy();
+    EXPECT_THAT(DrawnXs(), ElementsAre(1));
+}
+
 }  // namespace
 }  // namespace lune

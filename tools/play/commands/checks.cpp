@@ -16,6 +16,12 @@ std::regex Compile(const std::string& pattern) {
     }
 }
 
+/// A float would not tell two saved moments a minute apart.
+std::optional<double> TryParseNumber(std::string_view text) {
+    if (const std::optional<std::int64_t> whole = TryParseLong(text)) return static_cast<double>(*whole);
+    return TryParseFloat(text);
+}
+
 /// `QUERY OPERATOR TEXT`
 class Condition {
 public:
@@ -34,10 +40,11 @@ public:
         const std::string result = Join(session.lastResult, "\n");
         if (mOperator.ends_with('~')) return std::regex_search(result, mPattern) == (mOperator == "~");
         if (mOperator == "=" || mOperator == "!=") return (result == mWanted) == (mOperator == "=");
-        const std::optional<float> number = TryParseFloat(result);
+        const std::optional<double> wanted = TryParseNumber(mWanted);
+        if (!wanted) throw CommandError(fmt::format("\"{}\" is not a number", mWanted));
+        const std::optional<double> number = TryParseNumber(result);
         if (!number) return false;
-        const float wanted = ParseFloat(mWanted);
-        return *number == wanted ? mOperator.ends_with('=') : (*number < wanted) == mOperator.starts_with('<');
+        return *number == *wanted ? mOperator.ends_with('=') : (*number < *wanted) == mOperator.starts_with('<');
     }
 
     [[noreturn]] void Fail(const Session& session) const {

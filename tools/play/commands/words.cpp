@@ -24,28 +24,29 @@ Ref<QZVLevelBase> LevelInPlay() {
     return Boards().IsOpen<QZVUILevel>() ? Boards().GetUI<QZVUILevel>()->Logic() : nullptr;
 }
 
-const QZVLevelBase& AwaitTiles(Session& session) {
+Ref<QZVLevelBase> AwaitTiles(Session& session) {
     session.Game();
     const auto isReady = [] {
         const Ref<QZVLevelBase> level = LevelInPlay();
         return level && level->CanStartTrace() && TouchPoint(*level->DishTiles().front());
     };
     session.RunUntil(isReady, "the tiles to take touches");
-    return *LevelInPlay();
+    return LevelInPlay();
 }
 
 void TraceWord(Session& session, const std::string& word) {
-    const QZVLevelBase& level = AwaitTiles(session);
+    if (word.empty()) throw CommandError("there is nothing to trace");
+    const Ref<QZVLevelBase> level = AwaitTiles(session);
     std::vector<Vec2> stops;
-    for (const int tile : MatchLetters(word, level.DishLetters())) {
-        if (tile < 0) throw CommandError(fmt::format("the tiles {} do not spell {}", level.DishLetters(), word));
-        stops.push_back(ScreenPointOf(*At(level.DishTiles(), tile)));
+    for (const int tile : MatchLetters(word, level->DishLetters())) {
+        if (tile < 0) throw CommandError(fmt::format("the tiles {} do not spell {}", level->DishLetters(), word));
+        stops.push_back(ScreenPointOf(*At(level->DishTiles(), tile)));
     }
 
     session.Game().Press(stops.front());
     session.Settle();
     for (std::size_t i = 1; i < stops.size(); ++i) Glide(session, stops[i - 1], stops[i], kSecondsFromTileToTile);
-    const std::string traced = level.GetPlayerAnswer();
+    const std::string traced = level->GetPlayerAnswer();
     session.pointer = stops.back();
     session.Game().Release(session.pointer);
     session.Settle();
@@ -58,9 +59,10 @@ Lines Trace(Session& session, Arguments& args) {
 }
 
 Lines Solve(Session& session, Arguments& /*args*/) {
-    const QZVLevelBase& level = AwaitTiles(session);
-    const auto isFound = [&](const std::string& word) { return std::ranges::count(level.PlayerAnswers(), word) > 0; };
-    for (const std::string& answer : level.Level().AnswerList) {
+    const Ref<QZVLevelBase> level = AwaitTiles(session);
+    const auto isFound = [&](const std::string& word) { return std::ranges::count(level->PlayerAnswers(), word) > 0; };
+    const std::vector<std::string> answers = level->Level().AnswerList;
+    for (const std::string& answer : answers) {
         if (!isFound(answer)) TraceWord(session, answer);
         if (!isFound(answer)) throw CommandError(fmt::format("{} was not accepted", answer));
     }
