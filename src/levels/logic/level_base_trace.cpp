@@ -164,7 +164,7 @@ void QZVLevelBase::OnStateDrawing() {
     mHintBg->SetAlpha(mFadePassTime / mFadeinTime);
 
     // In a slow frame a quick hand may have been to a tile and gone on again.
-    for (const Vec2 point : Input::DragTrail()) TouchTileAt(Camera::Main()->ScreenToWorld(point));
+    for (const Vec2& point : Input::DragTrail()) TouchTileAt(Camera::Main()->ScreenToWorld(point));
     const Vec3 finger = Input::PointerWorldPosition();
     TouchTileAt(finger);
     DrawLineTo(finger);
