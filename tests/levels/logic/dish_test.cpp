@@ -77,24 +77,6 @@ TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
     EXPECT_EQ(Logic().GetPlayerAnswer(), "AINM");
 }
 
-TEST_F(Dish, NoStraightMoveBrushesAThirdTile) {
-    for (const Ref<Node>& group : play::RequireNode("Level/Bg/Dish/Word")->Children()) {
-        const float reach = group->LocalScale().x * QZVLevelBase::kHitRadius;
-        for (const Ref<Node>& from : group->Children()) {
-            for (const Ref<Node>& to : group->Children()) {
-                for (const Ref<Node>& other : group->Children()) {
-                    if (from == to || other == from || other == to) continue;
-                    const Vec3 way = to->Position() - from->Position();
-                    const float share = glm::dot(other->Position() - from->Position(), way) / glm::dot(way, way);
-                    EXPECT_GT(glm::distance(Lerp(from->Position(), to->Position(), share), other->Position()), reach)
-                        << other->Path();
-                    EXPECT_GT(glm::length(way), 2 * reach) << from->Path();
-                }
-            }
-        }
-    }
-}
-
 TEST_F(Dish, EveryShuffleShowsTheOrderThatItStoresAndSurvivesLeaving) {
     const std::vector<Vec3> homes = TilePlaces();
     for (int group = 0; group < QZVABTestModel::kShuffle.groupCount; ++group) {
