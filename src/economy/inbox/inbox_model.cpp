@@ -37,11 +37,13 @@ void QZVInboxModel::initData() {
     for (const auto& record : Split(Store().getStrDataByKey(STR_INBOX_LIST), '|')) {
         const auto parts = Split(record, ',');
         if (parts.size() != 4) continue;
-        addInboxItem({.type = static_cast<QZVInboxType>(ParseInt(parts[0])),
-                      .reward1 = ParseInt(parts[1]),
-                      .reward2 = ParseInt(parts[2]),
-                      .param = parts[3]},
-                     false);
+        const auto type = TryParseInt(parts[0]);
+        const auto reward = TryParseInt(parts[1]);
+        const auto bonus = TryParseInt(parts[2]);
+        if (!type || !reward || !bonus) continue;
+        addInboxItem(
+            {.type = static_cast<QZVInboxType>(*type), .reward1 = *reward, .reward2 = *bonus, .param = parts[3]},
+            false);
     }
 }
 

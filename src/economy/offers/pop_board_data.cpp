@@ -86,13 +86,19 @@ StrategyCounts ParseStrategyCounts(const std::string& text) {
     for (const auto& record : Split(text, '|')) {
         const auto parts = Split(record, ',');
         if (parts.size() != 3) continue;
+        const auto no = TryParseInt(parts[0]);
+        const auto today = TryParseInt(parts[1]);
+        if (!no || !today) continue;
 
         StrategyData data;
-        data.no = ParseInt(parts[0]);
-        data.todayTriggerNum = ParseInt(parts[1]);
+        data.no = *no;
+        data.todayTriggerNum = *today;
         for (const auto& level : Split(parts[2], '@')) {
             const auto pair = Split(level, '_');
-            if (pair.size() == 2) data.levelTriggerDic[ParseInt(pair[0])] = ParseInt(pair[1]);
+            if (pair.size() != 2) continue;
+            const auto levelId = TryParseInt(pair[0]);
+            const auto firings = TryParseInt(pair[1]);
+            if (levelId && firings) data.levelTriggerDic[*levelId] = *firings;
         }
         counts[data.no] = data;
     }

@@ -51,7 +51,7 @@ using StrategyCounts = std::map<int, StrategyData>;
 
 /// The stored form of the counts, such as "3,2,12_1@13_1|5,0,".
 std::string FormatStrategyCounts(const StrategyCounts& counts);
-/// Skips records and pairs that have the wrong number of parts.
+/// Skips damaged records and pairs.
 StrategyCounts ParseStrategyCounts(const std::string& text);
 
 }  // namespace lune

@@ -5,6 +5,7 @@
 
 #include "core/helper.h"
 #include "core/storage/def_sync_data.h"
+#include "core/tools.h"
 #include "engine/base/text.h"
 
 namespace lune {
@@ -12,6 +13,12 @@ namespace {
 
 /// The stored form of an item. Its members keep their order, and the expiry is a text.
 using PremiumItemJson = nlohmann::ordered_json;
+
+std::optional<std::string> TextMember(const PremiumItemJson& record, const char* name) {
+    const auto member = record.find(name);
+    if (member == record.end() || !member->is_string()) return std::nullopt;
+    return member->get<std::string>();
+}
 
 }  // namespace
 
@@ -36,10 +43,14 @@ bool PremiumItem::read(PremiumType readType) {
     const std::string text = Store().getStrDataByKey(getSaveKey(type));
     if (text.empty()) return false;
 
-    const PremiumItemJson record = PremiumItemJson::parse(text);
-    const PremiumItemJson id = record.value("transid", PremiumItemJson());
-    transid = id.is_string() ? std::optional(id.get<std::string>()) : std::nullopt;
-    lastTime = ParseLong(record.at("lastTime").get<std::string>());
+    const PremiumItemJson record = PremiumItemJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto expiry = TryParseLong(TextMember(record, "lastTime").value_or(""));
+    if (!expiry || *expiry < 0) {
+        QZVTools::LogError("The stored {} is damaged", getSaveKey(type));
+        return false;
+    }
+    transid = TextMember(record, "transid");
+    lastTime = *expiry;
     return true;
 }
 

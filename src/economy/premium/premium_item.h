@@ -16,7 +16,7 @@ struct PremiumItem {
 
     static std::string getSaveKey(PremiumType type);
     void save(PremiumType saveType) const;
-    /// Loads the stored item of that type; false when there is none.
+    /// Loads the stored item of that type; false when there is none. A damaged one is logged and counts as none.
     bool read(PremiumType readType);
     void setItem(PremiumType pType, std::int64_t pLastTime, std::string pTransid);
     /// Makes the item expire now, for good.

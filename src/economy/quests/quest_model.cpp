@@ -11,6 +11,7 @@
 #include "core/storage/def_sync_data.h"
 #include "core/tools.h"
 #include "economy/dress/dress_model.h"
+#include "engine/base/text.h"
 #include "levels/catalogue/level_model.h"
 
 namespace lune {
@@ -155,8 +156,9 @@ int QZVQuestModel::getCupTargetPoint(int idx) const {
 
 void QZVQuestModel::readLastOpenQuestProgress() {
     mLastOpenQustProgress.clear();
-    const std::string text = Store().getStrDataByKey(KEY_LAST_OPEN_QUEST_PROGRESS);
-    if (!text.empty()) QZVHelper::readNumList(text, mLastOpenQustProgress);
+    for (const std::string& part : Split(Store().getStrDataByKey(KEY_LAST_OPEN_QUEST_PROGRESS), ',')) {
+        mLastOpenQustProgress.push_back(std::max(TryParseInt(part).value_or(0), 0));
+    }
     mLastOpenQustProgress.resize(kQuestTypes.size());
 }
 

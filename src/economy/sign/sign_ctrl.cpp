@@ -58,8 +58,7 @@ void QZVSignCtrl::newDay() {
     mMaxContinuousSignDays = ReadMaxContinuousSignDays();
     mSignedDay = Store().getIntDataByKey(strSignDayNum);
 
-    const std::string lastDate = GetLastSignDate();
-    if (lastDate.empty() || ParseInt(lastDate) < QZVHelper::getCurDateValue()) mSignEnable = true;
+    if (TryParseInt(GetLastSignDate()).value_or(0) < QZVHelper::getCurDateValue()) mSignEnable = true;
     if (mSignedDay >= MAX_SIGN_DAY) {
         mSignedDay = 0;
         Store().setIntDataByKey(strSignDayNum, 0);
