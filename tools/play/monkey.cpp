@@ -39,9 +39,11 @@ bool CanTrace() {
 }  // namespace
 
 void Monkey::Patience::Watch(bool wrong) {
-    if (!wrong) return mWrongSince.reset();
-    if (!mWrongSince) mWrongSince = Time::Elapsed();
-    if (Time::Elapsed() - *mWrongSince >= mSeconds) throw CommandError(mComplaint);
+    // Between two looks that lie far apart all may have been well, so it takes several to be sure.
+    constexpr int kFewestLooks = 5;
+    if (!wrong) mWrongLooks = 0;
+    if (!wrong || mWrongLooks++ == 0) mWrongSince = Time::Elapsed();
+    if (mWrongLooks >= kFewestLooks && Time::Elapsed() - mWrongSince >= mSeconds) throw CommandError(mComplaint);
 }
 
 void Monkey::Act() {
@@ -66,6 +68,7 @@ void Monkey::Act() {
         const auto habit = std::ranges::find_if(kHabits, [&](const Habit& h) { return (roll -= h.weight) < 0; });
         (this->*habit->act)();
     }
+    if (OneIn(8)) Do("draw");
     Check();
 }
 
@@ -88,26 +91,32 @@ void Monkey::Check() {
 
 std::optional<Vec2> Monkey::PickTarget() {
     struct Target {
-        Vec2 point;
+        const Node* node;
         int* timesTouched;
+        bool liesBelow;
     };
+    const Ref<Node> top = mTopBoard.empty() || OneIn(5) ? nullptr : FindNode(mTopBoard);
     std::vector<Target> targets;
     for (const BoxCollider* collider : BoxCollider::AllRunning()) {
         const Node& node = collider->Owner();
-        const std::optional<Vec2> point = node.Get<InputTarget>() ? TouchPoint(node) : std::nullopt;
-        if (point) targets.push_back({*point, &mTimesTouched[ScriptPath(node)]});
+        if (!node.Get<InputTarget>()) continue;
+        targets.push_back({&node, &mTimesTouched[node.InstanceId()], top && !node.IsInside(*top)});
+        std::swap(targets.back(), targets[Below(static_cast<int>(targets.size()))]);
     }
-    mNothingToTouch.Watch(targets.empty());
-    if (targets.empty()) return {};
-
     // Curiosity leads to the boards that lie many taps deep.
-    if (OneIn(2)) {
-        const int fewest = *std::ranges::min(targets, {}, [](const Target& t) { return *t.timesTouched; }).timesTouched;
-        std::erase_if(targets, [&](const Target& t) { return *t.timesTouched > fewest; });
+    const bool curious = OneIn(2);
+    std::ranges::stable_sort(targets, {},
+                             [&](const Target& t) { return std::pair(t.liesBelow, curious ? *t.timesTouched : 0); });
+
+    for (const Target& target : targets) {
+        if (const std::optional<Vec2> point = TouchPoint(*target.node)) {
+            ++*target.timesTouched;
+            mNothingToTouch.Watch(false);
+            return glm::round(ToUiUnits(*point));
+        }
     }
-    const Target target = PickFrom(targets);
-    ++*target.timesTouched;
-    return glm::round(ToUiUnits(target.point));
+    mNothingToTouch.Watch(true);
+    return {};
 }
 
 Vec2 Monkey::PickPoint(Vec2 reach) {

@@ -36,7 +36,8 @@ private:
     private:
         const char* mComplaint;
         double mSeconds;
-        std::optional<double> mWrongSince;
+        double mWrongSince = 0;
+        int mWrongLooks = 0;
     };
 
     void Do(const std::string& command);
@@ -76,8 +77,8 @@ private:
     bool mAloud;
     Lines mHistory;
     std::set<std::string> mBoardsSeen;
-    /// By node path.
-    std::map<std::string, int> mTimesTouched;
+    /// By the node's instance id.
+    std::map<std::int64_t, int> mTimesTouched;
     std::string mTopBoard;
     Patience mInputOff{"input has been off for 15 s", 15};
     Patience mEmptyScreen{"the screen is empty", 1};

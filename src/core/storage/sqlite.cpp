@@ -45,8 +45,10 @@ bool QZVSqlite::open(const std::string& fileName) {
     mDbFile = fileName;
 
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(getDBPath(fileName).c_str(), &connection);
+    int status = sqlite3_open(getDBPath(fileName).c_str(), &connection);
     mDbConnection.reset(connection);
+    // Nothing played would be kept. Even reading would leave a read-only log behind, which outlasts mending the file.
+    if (status == SQLITE_OK && sqlite3_db_readonly(connection, "main") == 1) status = SQLITE_READONLY;
     if (status != SQLITE_OK) {
         mErrMsg = sqlite3_errstr(status);
         close();

@@ -15,6 +15,7 @@
 #include "levels/screen/level_animation.h"
 #include "services/reports/ten_level_analyze.h"
 #include "ui/chain/pop_board_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/guide/guide_manager.h"
 #include "ui/guide/guide_model.h"
 
@@ -81,6 +82,9 @@ bool QZVLevelBase::HandleAnswer(const std::string& word) {
     if (!Contains(answers, word) || Contains(mPlayerAnswers, word)) return false;
     if (GuideId::IsFirstLevel(mGuideId) && word != At(answers, mPlayerAnswers.size())) return false;
 
+    // The pick board may have come up under the finger. The cells that it borrows would stop in mid-animation when it
+    // closed, and the level would wait for them for ever.
+    if (Boards().IsOpen("HintPick")) Boards().CloseUI("HintPick");
     mAnswerAnimationRecorder.push_back(word);
     OnFinishWord(word, [this, word] { OnAnswerAnimationEnd(word); });
     FinishIfSolved();

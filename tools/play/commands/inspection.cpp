@@ -6,6 +6,7 @@
 #include "core/storage/sqlite_data.h"
 #include "engine/app/application.h"
 #include "engine/base/text.h"
+#include "engine/widgets/frame_builder.h"
 #include "engine/widgets/label.h"
 #include "platform/window/gl_window.h"
 #include "play/nodes.h"
@@ -90,6 +91,12 @@ Lines Portrait(Session& session, Arguments& args) {
     return session.Dispatch(fmt::format("shot {}.png", board));
 }
 
+Lines Draw(Session& session, Arguments& /*args*/) {
+    session.Game();
+    FrameBuilder().Build(Screen::Width(), Screen::Height());
+    return {};
+}
+
 const CommandGroup kInspectionCommands{
     {"get KEY", "the stored value, or <absent>", Get},
     {"dump", "each key in the save file, with its value", Dump},
@@ -98,6 +105,7 @@ const CommandGroup kInspectionCommands{
     {"visible NODE", "yes or no", Visible},
     {"where NODE", "its middle on the screen, in UI units", Position},
     {"tree NODE", "each visible node from there down: its path, tap if it takes touches, its text or picture", Tree},
+    {"draw", "builds the frame as for a picture, without painting it", Draw},
     {"shot FILE.png [HEIGHT]", "saves the screen, at that height in pixels", Shot},
     {"portrait BOARD [SECONDS]", "awaits it, lets it make its entrance, and saves the screen as BOARD.png", Portrait},
 };
