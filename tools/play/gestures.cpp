@@ -23,7 +23,7 @@ constexpr float kHoldSeconds = 0.05f;
 constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
 bool IsOnScreen(Vec2 point) {
-    return Rect{{0, 0}, {Screen::Width(), Screen::Height()}}.Contains(point);
+    return Rect{{0, 0}, Screen::Size()}.Contains(point);
 }
 
 bool Reaches(Vec2 point, const Node& node) {

@@ -40,12 +40,8 @@ Ref<Node> Descend(Node& node, Steps steps, bool activeOnly) {
     return {};
 }
 
-Vec2 ScreenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
-
 float PixelsPerUiUnit() {
-    return ScreenSize().y / static_cast<float>(Boards().Root()->ActiveHeight());
+    return Screen::Size().y / static_cast<float>(Boards().Root()->ActiveHeight());
 }
 
 }  // namespace
@@ -119,11 +115,11 @@ Vec2 ScreenPointOf(const Node& node) {
 }
 
 Vec2 FromUiUnits(Vec2 point) {
-    return point * PixelsPerUiUnit() + ScreenSize() / 2.0f;
+    return point * PixelsPerUiUnit() + Screen::Size() / 2.0f;
 }
 
 Vec2 ToUiUnits(Vec2 screenPoint) {
-    return (screenPoint - ScreenSize() / 2.0f) / PixelsPerUiUnit();
+    return (screenPoint - Screen::Size() / 2.0f) / PixelsPerUiUnit();
 }
 
 }  // namespace lune::play

@@ -42,7 +42,7 @@ std::vector<DataElement> DataElement::Children() const {
 }
 
 void DataElement::Allow(std::string_view names) const {
-    const std::vector<std::string_view> allowed = Words(names);
+    const std::vector<std::string_view> allowed = WordViews(names);
     for (const Element::Attribute& attribute : mElement->attributes) {
         if (std::ranges::count(allowed, attribute.name) == 0)
             Fail(fmt::format("unknown attribute '{}'", attribute.name));
@@ -90,22 +90,6 @@ void DataElement::Guard(const std::function<void()>& action, int bodyLine) const
         const int line = ParseInt(mElement->place.substr(colon + 1)) + bodyLine;
         throw Error(fmt::format("{}:{}: <{}>: {}", mElement->place.substr(0, colon), line, Tag(), error.what()));
     }
-}
-
-std::vector<std::string_view> Words(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> words;
-    for (size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
-    return words;
-}
-
-std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator) {
-    const size_t at = text.find(separator);
-    if (at == std::string_view::npos) return {text, {}};
-    return {text.substr(0, at), text.substr(at + 1)};
 }
 
 Vec2 ReadPair(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "engine/assets/markup.h"
 #include "engine/base/math.h"
 #include "engine/base/singleton.h"
+#include "engine/base/text.h"
 
 namespace lune {
 
@@ -61,10 +62,6 @@ const Data& LoadAnimationFile(const std::string& name) {
     return loaded.emplace(name, Data::Read(DataElement::Open(name, Data::kRootTag))).first->second;
 }
 
-/// The runs of text between any of the separators.
-std::vector<std::string_view> Words(std::string_view text, std::string_view separators = " \t\r\n");
-/// What stands before and after the first separator; all and nothing when there is none.
-std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator);
 /// "x,y" or "x y"; one number stands for both.
 Vec2 ReadPair(std::string_view text);
 Color ReadColor(std::string_view text);

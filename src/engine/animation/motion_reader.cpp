@@ -38,9 +38,9 @@ struct Statement {
 std::vector<Statement> SplitStatements(std::string_view text) {
     std::vector<Statement> statements;
     for (int line = 0; !text.empty(); ++line) {
-        const auto [row, below] = Cut(text, '\n');
-        for (std::string_view part : Words(row.substr(0, row.find("# ")), ";")) {
-            if (auto tokens = Words(part); !tokens.empty()) statements.push_back({line, std::move(tokens)});
+        const auto [row, below] = CutAt(text, '\n');
+        for (std::string_view part : WordViews(row.substr(0, row.find("# ")), ";")) {
+            if (auto tokens = WordViews(part); !tokens.empty()) statements.push_back({line, std::move(tokens)});
         }
         text = below;
     }
@@ -78,7 +78,7 @@ Curve ReadKeys(Tokens tokens, float length, float rest, bool stepped, const Valu
     for (std::string_view token : tokens) {
         if (const auto word = FindEasing(token); word && !stepped) {
             easing = *word;
-        } else if (const auto [time, value] = Cut(token, '='); !value.empty()) {
+        } else if (const auto [time, value] = CutAt(token, '='); !value.empty()) {
             curve.keys.push_back({ReadTime(time, length), readValue(value), easing});
         } else {
             curve.keys.push_back({static_cast<float>(bareKeys++), readValue(token), easing});
@@ -108,7 +108,7 @@ public:
             return;
         }
         for (std::string_view token : tokens.subspan(1)) {
-            const auto [time, value] = Cut(token, '=');
+            const auto [time, value] = CutAt(token, '=');
             if (!value.empty()) mLastKeyTime = std::max(mLastKeyTime, ReadTime(time, 0));
         }
     }
@@ -117,10 +117,10 @@ public:
     void Add(Tokens tokens, Motion& motion) const {
         if (tokens[0] == "use") return AddUsed(tokens, motion);
 
-        const auto [names, written] = Cut(tokens[0], '.');
+        const auto [names, written] = CutAt(tokens[0], '.');
         const auto* property = std::ranges::find(kProperties, written, &PropertyName::name);
         if (property == std::end(kProperties)) throw Error(fmt::format("'{}' is not TARGET.PROPERTY", tokens[0]));
-        for (std::string_view name : Words(names, ",")) {
+        for (std::string_view name : WordViews(names, ",")) {
             const bool mirrored = name.starts_with('-');
             const size_t target = mTargets.find(name.substr(mirrored ? 1 : 0), property->first);
             for (int part = 0; part < property->count; ++part) {
@@ -172,7 +172,7 @@ private:
         float gain = 1;
         bool reverse = false;
         for (std::string_view token : tokens.subspan(2)) {
-            const auto [option, value] = Cut(token, '=');
+            const auto [option, value] = CutAt(token, '=');
             if (option == "from") {
                 from = ReadTime(value, motion.length);
             } else if (option == "to") {
@@ -230,7 +230,7 @@ void ReadMotion(const DataElement& element, const MotionTargets& targets, std::v
         element.Guard([&] { builder.Add(statement.tokens, motion); }, statement.line);
     }
 
-    for (std::string_view name : Words(element.Required("name"))) {
+    for (std::string_view name : WordViews(element.Required("name"))) {
         if (FindMotion(motions, name)) element.Fail(fmt::format("a second animation is named '{}'", name));
         motion.name = name;
         motions.push_back(motion);
@@ -238,7 +238,7 @@ void ReadMotion(const DataElement& element, const MotionTargets& targets, std::v
 }
 
 Curve ReadUnitCurve(std::string_view keys) {
-    return ReadKeys(Words(keys), 1, 1, false, [](std::string_view text) { return ParseFloat(text); });
+    return ReadKeys(WordViews(keys), 1, 1, false, [](std::string_view text) { return ParseFloat(text); });
 }
 
 }  // namespace lune

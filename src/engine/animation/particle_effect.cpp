@@ -18,7 +18,7 @@ Emitter ReadEmitter(const DataElement& element, std::string_view atlas) {
         "sprite atlas additive color burst rate delay duration loop at area radius direction speed gravity drag "
         "life size angle spin align trail grow fade");
     Emitter emitter;
-    for (std::string_view sprite : Words(element.Required("sprite"))) {
+    for (std::string_view sprite : WordViews(element.Required("sprite"))) {
         emitter.sprites.push_back(element.FindSprite(sprite, element.Text("atlas", atlas)));
     }
     emitter.additive = element.Flag("additive");
@@ -34,7 +34,7 @@ Emitter ReadEmitter(const DataElement& element, std::string_view atlas) {
     emitter.align = element.Flag("align");
     emitter.trail = element.Flag("trail");
     element.Guard([&] {
-        for (std::string_view color : Words(element.Text("color", "#ffffff")))
+        for (std::string_view color : WordViews(element.Text("color", "#ffffff")))
             emitter.colors.push_back(ReadColor(color));
         emitter.radius = ReadRange(element.Text("radius", "0"));
         emitter.direction = ReadRange(element.Text("direction", "0..360"));

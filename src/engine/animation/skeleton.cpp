@@ -25,10 +25,6 @@ const Motion& Skeleton::Find(std::string_view name) const {
     return *motion;
 }
 
-bool Skeleton::HasAnimation(std::string_view name) const {
-    return HasData() && FindMotion(Loaded().data.motions, name);
-}
-
 void Skeleton::Play(int track, std::string_view name, bool loop) {
     Loaded().tracks.Play(track, &Find(name), loop, Loaded().data.mixSeconds);
 }

@@ -36,7 +36,6 @@ class Skeleton : public Renderer {
 public:
     /// Whether a file is named at all.
     bool HasData() const { return !mFile.empty(); }
-    bool HasAnimation(std::string_view name) const;
     float Length(std::string_view name) const { return Find(name).length; }
 
     /// Replaces what the track (0 or 1) plays and has queued.

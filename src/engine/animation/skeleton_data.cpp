@@ -102,10 +102,10 @@ private:
         if (mData.FindSlot(slot.name)) element.Fail(fmt::format("a second slot is named '{}'", slot.name));
 
         const Affine place = isBone ? Affine::From(element.Pair("offset"), 0, {1, 1}) : ReadPlacement(element);
-        std::vector<std::string_view> shorthands = Words(element.Text("also"));
+        std::vector<std::string_view> shorthands = WordViews(element.Text("also"));
         if (element.Has("sprite")) shorthands.insert(shorthands.begin(), element.Text("sprite"));
         for (std::string_view shorthand : shorthands) {
-            const auto [name, sprite] = Cut(shorthand, '=');
+            const auto [name, sprite] = CutAt(shorthand, '=');
             Attachment region = Picture(element, name, sprite.empty() ? name : sprite);
             Shape(region, element, place, {{pending.bone, {0, 0}, {0, 0}}}, pending.bone);
             slot.attachments.push_back(std::make_shared<Attachment>(std::move(region)));
@@ -151,7 +151,7 @@ private:
     /// A limb reaches to the next named bone that hangs on it; the last of a chain carries straight on.
     std::vector<Limb> ReadLimbs(const DataElement& element, size_t slotBone) const {
         std::vector<Limb> limbs;
-        for (std::string_view name : Words(element.Text("bones", mData.bones[slotBone].name))) {
+        for (std::string_view name : WordViews(element.Text("bones", mData.bones[slotBone].name))) {
             const auto bone = mData.FindBone(name);
             if (!bone) element.Fail(fmt::format("no bone is named '{}'", name));
             const Vec2 origin = mRestPlaces[*bone].Apply(Vec2(0, 0));

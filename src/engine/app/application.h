@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/math.h"
+
 namespace lune {
 
 /// The running program, as the game sees it. The platform layer reads the wishes and delivers the notices.
@@ -42,6 +44,7 @@ class Screen {
 public:
     static int Width();
     static int Height();
+    static Vec2 Size() { return {Width(), Height()}; }
     static void SetSize(int width, int height);
 };
 

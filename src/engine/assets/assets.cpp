@@ -33,10 +33,6 @@ const std::string& Assets::Folder() {
     return State().folders.back();
 }
 
-void Assets::SetFolder(std::string folder) {
-    State().folders.back() = std::move(folder);
-}
-
 void Assets::AddOverlay(std::string folder) {
     State().folders.insert(State().folders.begin(), std::move(folder));
 }
@@ -73,19 +69,6 @@ std::shared_ptr<const TemplateRequest> Assets::RequestTemplate(std::string path)
     State().requests.emplace_back([request, path = std::move(path)] {
         request->isDone = true;
         request->result = Templates::Load(path);
-    });
-    return request;
-}
-
-std::shared_ptr<const FileRequest> Assets::RequestFile(std::string file) {
-    auto request = std::make_shared<FileRequest>();
-    State().requests.emplace_back([request, file = std::move(file)] {
-        request->isDone = true;
-        if (auto bytes = Files::Read(file)) {
-            request->bytes = std::move(*bytes);
-        } else {
-            request->error = fmt::format("Cannot read {}", file);
-        }
     });
     return request;
 }

@@ -18,19 +18,11 @@ struct TemplateRequest {
     Ref<Node> result;
 };
 
-/// A file on its way. `error` is empty when it was read.
-struct FileRequest {
-    bool isDone = false;
-    std::string bytes;
-    std::string error;
-};
-
 /// The packaged, read-only files. Paths are relative to the asset folder, like "Audios/Button.ogg".
 class Assets {
 public:
-    /// Without a final slash. Unless set, it is "../share/letterlune" from the program's own folder.
+    /// Without a final slash. It is "../share/letterlune" from the program's own folder.
     static const std::string& Folder();
-    static void SetFolder(std::string folder);
     /// Adds a folder that is searched before the asset folder, as tests do for their fixtures.
     static void AddOverlay(std::string folder);
 
@@ -44,8 +36,6 @@ public:
     // Polled loads finish on the next frame, in the order they were asked for.
 
     static std::shared_ptr<const TemplateRequest> RequestTemplate(std::string path);
-    /// `file` is a whole path on disk.
-    static std::shared_ptr<const FileRequest> RequestFile(std::string file);
     static void FinishRequests();
 };
 

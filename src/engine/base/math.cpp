@@ -1,5 +1,8 @@
 #include "engine/base/math.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include <glm/common.hpp>
 
 namespace lune {
@@ -10,6 +13,16 @@ float Determinant(const Affine& m) {
 }
 
 }  // namespace
+
+std::optional<Color> Color::FromHex(std::string_view digits) {
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    std::uint32_t rgba = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, rgba, 16).ptr != end) return std::nullopt;
+    if (digits.size() == 6) rgba = rgba << 8 | 0xff;
+    const auto byte = [rgba](int shift) { return static_cast<int>(rgba >> shift & 0xff); };
+    return FromBytes(byte(24), byte(16), byte(8), byte(0));
+}
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

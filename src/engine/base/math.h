@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace lune {
 
@@ -41,6 +43,8 @@ struct Color {
         constexpr auto kChannel = [](int byte) { return static_cast<float>(byte) / 255; };
         return {kChannel(red), kChannel(green), kChannel(blue), kChannel(alpha)};
     }
+    /// From the digits "RRGGBB" or "RRGGBBAA"; empty for any other text.
+    static std::optional<Color> FromHex(std::string_view digits);
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }

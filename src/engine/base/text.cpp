@@ -74,12 +74,25 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-    std::vector<std::string> words;
-    for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
-        words.emplace_back(text.substr(0, text.find_first_of(kBlanks)));
+std::vector<std::string_view> WordViews(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
+        const std::size_t end = text.find_first_of(separators, start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
     }
     return words;
+}
+
+std::pair<std::string_view, std::string_view> CutAt(std::string_view text, char separator) {
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos) return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+    const std::vector<std::string_view> words = WordViews(text);
+    return {words.begin(), words.end()};
 }
 
 std::string_view Trim(std::string_view text) {

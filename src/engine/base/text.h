@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -28,7 +29,11 @@ std::string FormatFloat(float value);
 
 /// Keeps empty fields: "a||b" has three, and "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);
-/// The runs of characters between white space.
+/// The runs of text between any of the separators, as views into `text`.
+std::vector<std::string_view> WordViews(std::string_view text, std::string_view separators = " \t\r\n");
+/// What stands before and after the first separator; all and nothing when there is none.
+std::pair<std::string_view, std::string_view> CutAt(std::string_view text, char separator);
+/// The runs between white space, as copies.
 std::vector<std::string> SplitWords(std::string_view text);
 
 template <class Range>

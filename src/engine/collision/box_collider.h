@@ -31,7 +31,6 @@ public:
     bool Covers(Vec2 worldPoint) const;
 
     bool TakesTouches() const { return mTakesTouches; }
-    void SetTakesTouches(bool takes) { mTakesTouches = takes; }
 
     /// Raised once with each collider that has come to overlap this one. To have a listener makes it a trigger.
     Event<Ref<BoxCollider>> onTriggerEnter;

@@ -185,15 +185,6 @@ Vec3 Input::PointerWorldPosition() {
 std::span<const Vec2> Input::DragTrail() {
     return Dispatcher::Inst().trail;
 }
-bool Input::IsPointerDown() {
-    return Dispatcher::Inst().isDown;
-}
-bool Input::WasPointerPressed() {
-    return Dispatcher::Inst().wasPressed;
-}
-bool Input::WasPointerReleased() {
-    return Dispatcher::Inst().wasReleased;
-}
 bool Input::BackKeyDown() {
     return Dispatcher::Inst().wasBackPressed;
 }

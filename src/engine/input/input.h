@@ -28,10 +28,7 @@ public:
     static Vec3 PointerWorldPosition();
     /// Every point that it was dragged through in this frame, in order. A quick hand passes several.
     static std::span<const Vec2> DragTrail();
-    static bool IsPointerDown();
-    /// Each is true during one frame.
-    static bool WasPointerPressed();
-    static bool WasPointerReleased();
+    /// True during one frame.
     static bool BackKeyDown();
 
     static InputSwitches Switches();

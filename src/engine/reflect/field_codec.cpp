@@ -1,7 +1,5 @@
 #include "engine/reflect/field_codec.h"
 
-#include <charconv>
-
 #include "engine/assets/templates.h"
 #include "engine/reflect/class_info.h"
 
@@ -96,15 +94,9 @@ Rect FieldCodec<Rect>::Parse(std::string_view text, Node&) {
 
 template <>
 Color FieldCodec<Color>::Parse(std::string_view text, Node&) {
-    std::string digits(text.substr(text.starts_with('#') ? 1 : 0));
-    if (digits.size() == 6) digits += "ff";
-    std::uint32_t rgba = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) {
-        throw Error(fmt::format("\"{}\" is not a colour like #RRGGBB or #RRGGBBAA", text));
-    }
-    const auto byte = [rgba](int shift) { return static_cast<int>(rgba >> shift & 0xff); };
-    return Color::FromBytes(byte(24), byte(16), byte(8), byte(0));
+    const std::optional<Color> color = Color::FromHex(text.substr(text.starts_with('#') ? 1 : 0));
+    if (!color) throw Error(fmt::format("\"{}\" is not a colour like #RRGGBB or #RRGGBBAA", text));
+    return *color;
 }
 
 Ref<Node> detail::ResolveNode(std::string_view path, Node& node) {

@@ -14,10 +14,6 @@ std::vector<Camera*>& EnabledCameras() {
     return Immortal<std::vector<Camera*>>();
 }
 
-Vec2 ScreenSize() {
-    return Vec2(Screen::Width(), Screen::Height());
-}
-
 }  // namespace
 
 REGISTER_CLASS(Camera) {
@@ -32,15 +28,15 @@ Camera* Camera::Main() {
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 point) const {
-    return {WorldToPixels(ScreenSize()).Inverse().Apply(point), 0};
+    return {WorldToPixels(Screen::Size()).Inverse().Apply(point), 0};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
-    return WorldToPixels(ScreenSize()).Apply(point);
+    return WorldToPixels(Screen::Size()).Apply(point);
 }
 
 Affine Camera::WorldToPixels(Vec2 pictureSize) const {
-    const Vec2 screen = ScreenSize();
+    const Vec2 screen = Screen::Size();
     const Vec2 halfView = Vec2(screen.x / screen.y, 1) * std::max(mSize, kMinSize);
     const Vec2 scale = pictureSize / 2.0f / halfView;
     return {{scale.x, 0}, {0, scale.y}, pictureSize / 2.0f - Vec2(Owner().Position()) * scale};

@@ -10,12 +10,6 @@ REGISTER_CLASS(Anchor) {
     type.Field("offset", &Self::mOffset);
 }
 
-void Anchor::SetSide(Side side, Vec2 offset) {
-    mSide = side;
-    mOffset = offset;
-    Reposition();
-}
-
 void Anchor::Reposition() {
     const Node* parent = Owner().ParentNode();
     const Ref<Anchor> outer = parent ? parent->GetInParents<Anchor>() : Ref<Anchor>();

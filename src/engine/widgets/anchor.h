@@ -16,9 +16,6 @@ class Anchor : public Component {
 public:
     enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
-    Side GetSide() const { return mSide; }
-    /// Moves the node at once.
-    void SetSide(Side side, Vec2 offset = {0, 0});
     /// Puts the node in its place again.
     void Reposition();
 

@@ -38,16 +38,6 @@ Vec2 Label::PrintedSize() const {
     return glm::ceil(Layout().Size());
 }
 
-void Label::SetOutline(float width, const Color& color) {
-    mOutline = width;
-    mOutlineColor = color;
-}
-
-void Label::SetShadow(Vec2 offset, const Color& color) {
-    mShadow = offset;
-    mShadowColor = color;
-}
-
 Vec2 Label::Size() const {
     const Vec2 given = GivenSize();
     return {given.x > 0 ? given.x : PrintedSize().x, given.y > 0 ? given.y : PrintedSize().y};

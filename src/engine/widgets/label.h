@@ -31,15 +31,8 @@ public:
     /// The size of the text itself, whatever the label's.
     Vec2 PrintedSize() const;
 
-    void SetAlignment(Alignment alignment) { mAlignment = alignment; }
-    void SetMaxLines(int lines) { mMaxLines = lines; }
     /// Off, brackets are always shown as they are: for text that the player typed.
     void SetTagsEnabled(bool enabled) { mTags = enabled; }
-    /// The width is in UI units; 0 for no outline.
-    void SetOutline(float width, const Color& color);
-    void SetOutlineColor(const Color& color) { mOutlineColor = color; }
-    /// An offset of zero is no shadow.
-    void SetShadow(Vec2 offset, const Color& color);
 
     Vec2 Size() const override;
     void SetWidth(float width) override { mSize.x = width; }

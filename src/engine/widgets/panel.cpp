@@ -42,11 +42,6 @@ bool Panel::IsInsideClip(Vec2 worldPoint) const {
     return !outer || outer->IsInsideClip(worldPoint);
 }
 
-void Panel::SetQueueMode(QueueMode mode, int startingQueue) {
-    mQueueMode = mode;
-    mStartingQueue = startingQueue;
-}
-
 std::vector<RenderQueueModifier*> Panel::FindModifiers(int drawCall) const {
     std::vector<RenderQueueModifier*> found;
     std::ranges::copy_if(mRQModifier, std::back_inserter(found), [drawCall](const RenderQueueModifier* modifier) {

@@ -49,9 +49,7 @@ public:
     /// Whether a world point lies inside the clip of this panel and of all those above it.
     bool IsInsideClip(Vec2 worldPoint) const;
 
-    void SetQueueMode(QueueMode mode, int startingQueue = kFirstRenderQueue);
-    /// These two tell of the last frame that was drawn.
-    int StartingRenderQueue() const { return mStartingQueue; }
+    /// In the last frame drawn.
     int DrawCallCount() const { return mDrawCallCount; }
 
     /// The modifiers whose target ended the draw call of that number in the last frame drawn, in list order.

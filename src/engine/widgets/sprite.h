@@ -31,9 +31,7 @@ public:
     /// The part of the picture that is shown, from 0 to 1.
     float FillAmount() const { return mFillAmount; }
     void SetFillAmount(float amount);
-    void SetFill(Fill fill) { mFill = fill; }
     void SetFlip(Flip flip) { mFlip = flip; }
-    void SetTiled(bool tiled) { mTiled = tiled; }
 
     void Draw(Painter& painter) override;
 

@@ -22,7 +22,6 @@ public:
 
     /// Takes the size that the present texture has, and keeps it.
     void SizeToPicture();
-    void SetSolid(bool solid) { mSolid = solid; }
     void SetFlip(Flip flip) { mFlip = flip; }
 
     void Draw(Painter& painter) override;

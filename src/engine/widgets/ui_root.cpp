@@ -8,7 +8,7 @@ namespace lune {
 namespace {
 
 float ScreenAspect() {
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return Screen::Size().x / Screen::Size().y;
 }
 
 }  // namespace

@@ -17,14 +17,11 @@ public:
     /// The size of the screen in UI units, for the root above a node; without one, as if it fitted the height.
     static Vec2 ScreenSizeAt(const Node& node);
 
-    /// The design size.
-    int ManualWidth() const { return mManualWidth; }
+    /// The height of the design.
     int ManualHeight() const { return mManualHeight; }
 
     /// Which sides of the design size must fit the screen. Rescales at once, and moves the anchors below.
     void SetFit(bool fitWidth, bool fitHeight);
-    bool FitsWidth() const { return mFitWidth; }
-    bool FitsHeight() const { return mFitHeight; }
 
     /// The height of the screen in UI units.
     int ActiveHeight() const;

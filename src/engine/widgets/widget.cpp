@@ -50,10 +50,6 @@ Rect Widget::WorldRect() const {
     return Owner().ToWorld().Apply(LocalRect());
 }
 
-float Widget::FinalAlpha() const {
-    return TreeAlpha(Owner());
-}
-
 Panel* Widget::GetPanel() const {
     return Panel::Of(Owner());
 }

@@ -29,22 +29,16 @@ public:
     /// These leave the other side as long as it is.
     virtual void SetWidth(float width);
     virtual void SetHeight(float height);
-    /// Takes the size of the content, now and whenever that changes.
-    void SizeToContent() { mSize = Vec2(kAuto); }
 
     Pivot GetPivot() const { return mPivot; }
     /// The node stays where it is, so the rectangle moves.
     void SetPivot(Pivot pivot) { mPivot = pivot; }
-
-    void SetStretch(Stretch stretch) { mStretch = stretch; }
 
     /// The rectangle in the node's own space.
     Rect LocalRect() const;
     /// The axis-aligned box around the rectangle, in world space.
     Rect WorldRect() const;
 
-    /// The alpha it is drawn with; see Visual::TreeAlpha().
-    float FinalAlpha() const;
     /// The panel that draws it; null when it is under none.
     Panel* GetPanel() const;
 

@@ -37,7 +37,7 @@ void QZVScreenMask::OnFixedUpdate() {
 }
 
 void QZVScreenMask::SetupMaskTexture() {
-    const Vec2 size(Screen::Width(), Screen::Height());
+    const Vec2 size = Screen::Size();
     if (std::exchange(mScreenSize, size) == size) return;
     mAttachCamera->SetOrthographicSize(size.y / size.x * QZVDefine::MIN_ASPECT);
     SetupUpTexture();

@@ -21,9 +21,9 @@ std::u32string Lines(std::string_view text, const TextFormat& format) {
     return lines;
 }
 
-TEST(Markup, TagsNestAndOtherBracketsAreText) {
+TEST(TaggedText, TagsNestAndOtherBracketsAreText) {
     std::vector<MarkedCharacter> text;
-    ParseMarkup("a[FF0000]b[00ff0080]c[-]d[-][-]e", true, text);
+    DecodeTaggedText("a[FF0000]b[00ff0080]c[-]d[-][-]e", true, text);
     std::vector<std::optional<Color>> colors;
     for (const MarkedCharacter& character : text) colors.push_back(character.color);
     const Color red{1, 0, 0, 1};

@@ -22,7 +22,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }  // namespace
 
 void TextLayout::Set(std::string_view text, const TextFormat& format, Font& font) {
-    ParseMarkup(text, format.tags, mText);
+    DecodeTaggedText(text, format.tags, mText);
     mFontSize = std::max(1, format.fontSize);
     while (!Wrap(format, font) && format.shrink && mFontSize > kMinFontSize) --mFontSize;
     Place(format, font);

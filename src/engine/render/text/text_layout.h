@@ -6,7 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/text/font.h"
-#include "engine/render/text/markup.h"
+#include "engine/render/text/tagged_text.h"
 
 namespace lune {
 

@@ -39,11 +39,6 @@ void Layout::Reposition() {
     if (const auto view = Owner().GetInParents<ScrollView>()) view->NoteContentChanged();
 }
 
-void Layout::AddChild(const Ref<Node>& child) {
-    child->SetParent(GetNode(), Keep::LocalPose);
-    Reposition();
-}
-
 void Grid::Arrange(std::span<Node* const> children) {
     const int count = static_cast<int>(children.size());
     const int perLine = mMaxPerLine > 0 ? std::min(mMaxPerLine, count) : count;

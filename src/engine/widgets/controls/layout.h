@@ -14,8 +14,6 @@ class Layout : public Component {
 public:
     /// Lays the children out at once, also while hidden. It happens by itself only before the first frame.
     void Reposition();
-    /// Adopts a node as it is posed, and lays out again.
-    void AddChild(const Ref<Node>& child);
 
     /// The point of the whole arrangement that lies on the node.
     void SetPivot(Pivot pivot) { mPivot = pivot; }
@@ -47,7 +45,6 @@ public:
     void SetCellSize(Vec2 size) { mCellSize = size; }
     /// 0 keeps all children in one line.
     void SetMaxPerLine(int count) { mMaxPerLine = count; }
-    void SetArrangement(Arrangement arrangement) { mArrangement = arrangement; }
 
 private:
     void Arrange(std::span<Node* const> children) override;
@@ -63,10 +60,6 @@ class Table : public Layout {
 
 public:
     Table() : Layout(Pivot::Center) {}
-
-    /// 0 keeps all children in one row.
-    void SetColumns(int count) { mColumns = count; }
-    void SetGap(Vec2 gap) { mGap = gap; }
 
 private:
     void Arrange(std::span<Node* const> children) override;

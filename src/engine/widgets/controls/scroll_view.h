@@ -29,7 +29,6 @@ public:
 
     Ref<Panel> GetPanel() const;
     bool IsHorizontal() const { return mMovement == Movement::Horizontal; }
-    bool IsMoving() const { return mState != State::Resting; }
 
     float Position() const;
     /// These end any drag or glide, and move at once: to a position (0 is as the template placed it), or to where

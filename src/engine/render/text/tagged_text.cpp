@@ -1,8 +1,6 @@
-#include "engine/render/text/markup.h"
+#include "engine/render/text/tagged_text.h"
 
 #include <bit>
-#include <charconv>
-#include <cstdint>
 
 namespace lune {
 namespace {
@@ -26,21 +24,16 @@ char32_t TakeCharacter(std::string_view& text) {
 }
 
 std::optional<Color> TakeColorTag(std::string_view& text) {
-    if (!text.starts_with('[')) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* digits = text.data() + 1;
-    const auto count =
-        static_cast<std::size_t>(std::from_chars(digits, text.data() + text.size(), value, 16).ptr - digits);
-    if ((count != 6 && count != 8) || !text.substr(count + 1).starts_with(']')) return std::nullopt;
-    text.remove_prefix(count + 2);
-    if (count == 6) value = value << 8 | 0xFF;
-    const auto channel = [value](int shift) { return static_cast<int>(value >> shift & 0xFF); };
-    return Color::FromBytes(channel(24), channel(16), channel(8), channel(0));
+    const std::size_t close = text.starts_with('[') ? text.find(']') : std::string_view::npos;
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::optional<Color> color = Color::FromHex(text.substr(1, close - 1));
+    if (color) text.remove_prefix(close + 1);
+    return color;
 }
 
 }  // namespace
 
-void ParseMarkup(std::string_view text, bool tags, std::vector<MarkedCharacter>& out) {
+void DecodeTaggedText(std::string_view text, bool tags, std::vector<MarkedCharacter>& out) {
     out.clear();
     std::vector<Color> colors;
     while (!text.empty()) {

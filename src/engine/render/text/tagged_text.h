@@ -16,6 +16,6 @@ struct MarkedCharacter {
 
 /// Decodes UTF-8 text into `out`, replacing its contents; broken bytes become the replacement character. With `tags`,
 /// "[RRGGBB]" and "[RRGGBBAA]" start a colour and "[-]" returns to the one before. Other brackets are plain text.
-void ParseMarkup(std::string_view text, bool tags, std::vector<MarkedCharacter>& out);
+void DecodeTaggedText(std::string_view text, bool tags, std::vector<MarkedCharacter>& out);
 
 }  // namespace lune
