@@ -15,6 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/reflect/class_info.h"
 #include "engine/render/atlas.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/controls/click_sound.h"
 #include "engine/widgets/panel.h"
 #include "play/session.h"
@@ -129,7 +130,7 @@ TEST(Packaging, EveryNameSpeltOutInTheCodeResolves) {
     };
     Rule rules[] = {
         {std::regex(R"re(PlaySound\("(\w+)")re"), [](const std::string& name) { return IsSound("Audios/" + name); }},
-        {std::regex(R"re("(Textures/[\w/]+)"[,;)])re"), [](auto& name) { return Assets::Exists(name + ".png"); }},
+        {std::regex(R"re("(Textures/[\w/]+)"[,;)])re"), [](auto& name) { return Texture::Load(name) != nullptr; }},
         {std::regex(R"re("(Prefabs/[\w/]*\w)"[,;)])re"), [](auto& name) { return Assets::Exists(name + ".xml"); }},
         {std::regex(R"re((?: Open|OpenUI|CloseUI|IsTopUI|CallUIMethod)\("(\w+)")re"),
          [](const std::string& name) { return Assets::Exists("Prefabs/UI/" + name + ".xml"); }},

@@ -15,6 +15,10 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMinWindowSide = 160;
 constexpr int kUsualRefreshRate = 60;
 
+Vec2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
 Error NoGlError() {
     return Error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
 }
@@ -22,9 +26,9 @@ Error NoGlError() {
 /// The logical screen, as large as fits the display with some air around it.
 glm::ivec2 FittedWindowSize() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Screen::Size();
-    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / Screen::Size();
-    return glm::round(Screen::Size() * std::min(room.x, room.y));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
+    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / ScreenSize();
+    return glm::round(ScreenSize() * std::min(room.x, room.y));
 }
 
 void SetIcon(SDL_Window* window) {
@@ -114,7 +118,7 @@ Vec2 GlWindow::ToScreen(int mouseX, int mouseY) const {
     const PixelRect view = View();
     if (view.IsEmpty()) return {};
     const Vec2 pixel = (Vec2(mouseX, units.y - 1 - mouseY) + 0.5f) * Vec2(pixels) / Vec2(units);
-    return (pixel - Vec2(view.x, view.y)) * Screen::Size() / Vec2(view.width, view.height);
+    return (pixel - Vec2(view.x, view.y)) * ScreenSize() / Vec2(view.width, view.height);
 }
 
 double GlWindow::RefreshPeriod() const {
@@ -126,7 +130,7 @@ double GlWindow::RefreshPeriod() const {
 PixelRect GlWindow::View() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(mWindow.get(), &pixels.x, &pixels.y);
-    return Letterbox(pixels.x, pixels.y, Screen::Size());
+    return Letterbox(pixels.x, pixels.y, ScreenSize());
 }
 
 }  // namespace lune
