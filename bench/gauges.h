@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -10,6 +11,13 @@ namespace lune::bench {
 /// Milliseconds since 1970, so that a figure can begin in the shell that launched the program.
 inline double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The processor time of this thread: what others' work on the machine, and a software rasteriser's, leave alone.
+inline double ThreadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// The most memory that the process has held at once.

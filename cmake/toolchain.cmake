@@ -24,6 +24,9 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+# A library that is only loaded late (engine/base/late_library.h) must not come with the program.
+add_link_options(LINKER:--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

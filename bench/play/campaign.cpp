@@ -17,7 +17,8 @@ namespace {
 constexpr int kFramesBetweenLooks = 499;
 
 void PlayCampaign() {
-    const WarmHeap heap;
+    WarmHeap heap;
+    heap.Wait();
     play::Session game({.now = play::ParseLocalTime("2027-03-01T10:00:00")});
     GlWindow window(GlWindow::Mode::OnDisplay);
     int frames = 0;

@@ -1,6 +1,6 @@
 // openings-bench SCRIPT DATA_FOLDER: plays a script in a real window, and prints a line for each board that it opens
-// after start-up: the name, the milliseconds of its first opening, and those of the slowest frame in the second after
-// that.
+// after start-up: its name, the cost of its first opening, and that of the slowest frame in the second after it. Each
+// cost is two figures in milliseconds: by the clock, and in the game thread's processor time.
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -8,9 +8,7 @@
 
 #include <array>
 #include <cstdlib>
-#include <numeric>
 #include <set>
-#include <thread>
 
 #include "engine/base/text.h"
 #include "gauges.h"
@@ -25,31 +23,36 @@ namespace {
 
 /// Between openings the screen is drawn now and then, untimed, so that what it shows is loaded as it would be in play.
 constexpr int kFramesBetweenDraws = 30;
-/// The stepped clock rushes past the loading board, which the real game shows for this long at least.
-constexpr std::chrono::seconds kLoadingDelay{1};
+
+/// By the clock, and in processor time.
+using Cost = glm::dvec2;
+
+Cost Spent() {
+    return {NowMs(), ThreadMs()};
+}
 
 class OpeningWatch {
 public:
     void NoteStep() {
-        const double stepMs = NowMs() - mFrameStart;
+        const Cost step = Spent() - mFrameStart;
         const std::vector<std::string> arrivals = TakeArrivals();
         const bool isTimed = !arrivals.empty() || !mOpenings.empty();
         mWindow.Invalidate();
         if (isTimed || mFrame % kFramesBetweenDraws == 0) mWindow.Present();
-        const double frameMs = NowMs() - mFrameStart;
+        const Cost frame = Spent() - mFrameStart;
 
-        for (Opening& opening : mOpenings) opening.slowestFrameMs = std::max(opening.slowestFrameMs, frameMs);
-        const double leadInMs = std::reduce(mLeadIn.begin(), mLeadIn.end());
-        for (const std::string& name : arrivals) mOpenings.push_back({name, mFrame, leadInMs + frameMs});
+        for (Opening& opening : mOpenings) opening.slowestFrame = glm::max(opening.slowestFrame, frame);
+        for (const std::string& name : arrivals) mOpenings.push_back({name, mFrame, mLeadIn[0] + mLeadIn[1] + frame});
         Report(mFrame - play::Session::kFramesPerSecond);
-        mLeadIn[mFrame++ % mLeadIn.size()] = stepMs;
-        mFrameStart = NowMs();
+        mLeadIn[mFrame++ % mLeadIn.size()] = step;
+        mFrameStart = Spent();
     }
 
-    void Report(std::size_t openedBy) {
+    void Report(int openedBy) {
         std::erase_if(mOpenings, [&](const Opening& opening) {
-            if (static_cast<std::ptrdiff_t>(openedBy - opening.frame) < 0) return false;
-            fmt::print("{} {:.1f} {:.1f}\n", opening.board, opening.openingMs, opening.slowestFrameMs);
+            if (opening.frame > openedBy) return false;
+            fmt::print("{} {:.1f} {:.1f} {:.1f} {:.1f}\n", opening.board, opening.cost.x, opening.cost.y,
+                       opening.slowestFrame.x, opening.slowestFrame.y);
             return true;
         });
     }
@@ -59,9 +62,9 @@ public:
 private:
     struct Opening {
         std::string board;
-        std::size_t frame;
-        double openingMs;
-        double slowestFrameMs = 0;
+        int frame;
+        Cost cost;
+        Cost slowestFrame{0};
     };
 
     std::vector<std::string> TakeArrivals() {
@@ -78,9 +81,9 @@ private:
     std::set<std::string> mSeen;
     std::vector<Opening> mOpenings;
     /// The steps before a board appears: the one that asks for it, and the one that may load its template.
-    std::array<double, 2> mLeadIn{};
-    std::size_t mFrame = 0;
-    double mFrameStart = NowMs();
+    std::array<Cost, 2> mLeadIn{};
+    int mFrame = 0;
+    Cost mFrameStart = Spent();
 };
 
 /// Runs a command of a tour, but takes no pictures.
@@ -95,10 +98,10 @@ void Follow(play::Session& game, const std::string& command) {
 }
 
 void PlayStage(const play::Lines& commands, const std::string& dataFolder) {
-    const WarmHeap heap;
+    WarmHeap heap;
     play::Session game({.dataFolder = dataFolder, .now = play::ParseLocalTime("2027-03-01T10:00:00")});
     OpeningWatch watch;
-    std::this_thread::sleep_for(kLoadingDelay);
+    heap.Wait();
     game.afterStep = [&] { watch.NoteStep(); };
     for (const std::string& command : commands) Follow(game, command);
     watch.Finish();

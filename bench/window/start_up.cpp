@@ -1,6 +1,6 @@
 // start-up-bench LAUNCH_MS DATA_FOLDER: the real game in its real window, with a look at every picture it shows. Prints
-// the milliseconds from launch to the first, the further ones until the home screen is loaded and drawn, and the peak
-// memory after a while there.
+// the milliseconds from launch to the first with the loading board in it, the further ones until the home screen is
+// loaded and drawn, and the peak memory after a while there.
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ std::optional<double> gHomeLoaded;
 
 void NotePicture() {
     const double now = NowMs() - gLaunch;
-    if (!gFirstPicture) gFirstPicture = now;
+    if (!gFirstPicture && Boards().IsOpen("Loading")) gFirstPicture = now;
     if (!gHomeLoaded && Boards().IsOpen("MainView") && !Boards().IsAnyLoading()) gHomeLoaded = now;
     if (gHomeLoaded && now > *gHomeLoaded + kStayMs) Application::Quit();
 }

@@ -32,8 +32,8 @@ public:
 
 private:
     struct Free {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* chunk) const;
+        void operator()(Mix_Music* music) const;
     };
     struct Clip {
         /// Empty when there is no such clip, or it cannot be decoded.

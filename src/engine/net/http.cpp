@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/base/late_library.h"
+
 namespace lune {
 
 struct HttpOutcome {
@@ -19,10 +21,41 @@ constexpr long kConnectTimeoutSeconds = 10;
 constexpr long kTotalTimeoutSeconds = 60;
 constexpr long kMaxRedirects = 5;
 
+struct CurlLibrary : LateLibrary {
+    CurlLibrary() : LateLibrary("libcurl.so.4") { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    LATE_FUNCTION(curl_global_init);
+    LATE_FUNCTION(curl_easy_cleanup);
+    LATE_FUNCTION(curl_easy_init);
+    LATE_FUNCTION(curl_easy_setopt);
+    LATE_FUNCTION(curl_easy_strerror);
+    LATE_FUNCTION(curl_multi_add_handle);
+    LATE_FUNCTION(curl_multi_cleanup);
+    LATE_FUNCTION(curl_multi_info_read);
+    LATE_FUNCTION(curl_multi_init);
+    LATE_FUNCTION(curl_multi_perform);
+    LATE_FUNCTION(curl_multi_poll);
+    LATE_FUNCTION(curl_multi_remove_handle);
+    LATE_FUNCTION(curl_free);
+    LATE_FUNCTION(curl_url);
+    LATE_FUNCTION(curl_url_cleanup);
+    LATE_FUNCTION(curl_url_get);
+    LATE_FUNCTION(curl_url_set);
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
+struct CleanUp {
+    void operator()(CURL* handle) const { Curl().curl_easy_cleanup(handle); }
+};
+
 struct Transfer {
     std::shared_ptr<HttpOutcome> outcome = std::make_shared<HttpOutcome>();
     /// Empty for a request that is not to be sent.
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<CURL, CleanUp> handle;
 };
 
 std::size_t AppendResponse(char* bytes, std::size_t size, std::size_t count, void* response) {
@@ -31,13 +64,13 @@ std::size_t AppendResponse(char* bytes, std::size_t size, std::size_t count, voi
 }
 
 bool IsOnThisMachine(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(Curl().curl_url(), Curl().curl_url_cleanup);
     char* text = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
+    if (Curl().curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        Curl().curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
         return false;
     }
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, Curl().curl_free);
     const std::string_view host = text;
     return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
 }
@@ -51,10 +84,7 @@ public:
 
     ~Transport() {
         Abandon();
-        if (mMulti != nullptr) {
-            curl_multi_cleanup(mMulti);
-            curl_global_cleanup();
-        }
+        if (mMulti != nullptr) Curl().curl_multi_cleanup(mMulti);
     }
 
     void SetRouter(Http::Router router) { mRouter = std::move(router); }
@@ -82,7 +112,7 @@ public:
     }
 
     void WaitForActivity(std::chrono::milliseconds limit) {
-        curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+        Curl().curl_multi_poll(mMulti, nullptr, 0, static_cast<int>(limit.count()), nullptr);
     }
 
     void Abandon() {
@@ -95,38 +125,35 @@ public:
 
 private:
     void Send(Transfer& transfer, const std::string& url, const std::string* body) {
-        // The library starts on first use, because a run that sends nothing should not pay for setting up TLS.
-        if (mMulti == nullptr) {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            mMulti = curl_multi_init();
-        }
-        transfer.handle.reset(curl_easy_init());
+        const CurlLibrary& curl = Curl();
+        if (mMulti == nullptr) mMulti = curl.curl_multi_init();
+        transfer.handle.reset(curl.curl_easy_init());
         CURL* handle = transfer.handle.get();
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl.curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         // A proxy named in the environment would carry even a local request off the machine.
-        if (IsOnThisMachine(url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendResponse);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.outcome->response);
+        if (IsOnThisMachine(url)) curl.curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        curl.curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl.curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+        curl.curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl.curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        curl.curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+        curl.curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendResponse);
+        curl.curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.outcome->response);
         if (body != nullptr) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-            curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body->data());
+            curl.curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+            curl.curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body->data());
         }
-        if (curl_multi_add_handle(mMulti, handle) != CURLM_OK) {
+        if (curl.curl_multi_add_handle(mMulti, handle) != CURLM_OK) {
             Close(transfer, CURLE_FAILED_INIT);
         }
     }
 
     void CollectFinished() {
         int remaining = 0;
-        curl_multi_perform(mMulti, &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(mMulti, &remaining)) {
+        Curl().curl_multi_perform(mMulti, &remaining);
+        while (const CURLMsg* message = Curl().curl_multi_info_read(mMulti, &remaining)) {
             const auto transfer = std::ranges::find(mTransfers, message->easy_handle,
                                                     [](const Transfer& each) { return each.handle.get(); });
             if (message->msg == CURLMSG_DONE && transfer != mTransfers.end()) {
@@ -137,10 +164,10 @@ private:
 
     void Close(Transfer& transfer, CURLcode result) {
         if (result != CURLE_OK) {
-            transfer.outcome->error = curl_easy_strerror(result);
+            transfer.outcome->error = Curl().curl_easy_strerror(result);
         }
         if (transfer.handle) {
-            curl_multi_remove_handle(mMulti, transfer.handle.get());
+            Curl().curl_multi_remove_handle(mMulti, transfer.handle.get());
             transfer.handle.reset();
         }
     }
@@ -179,6 +206,10 @@ const std::string& HttpRequest::Response() const {
 
 void Http::SetRouter(Router router) {
     TheTransport().SetRouter(std::move(router));
+}
+
+void Http::Prepare() {
+    Curl();
 }
 
 void Http::Poll() {

@@ -40,6 +40,8 @@ public:
     using Router = std::function<std::string(const std::string& url)>;
     static void SetRouter(Router router);
 
+    /// Loads the network library, which would otherwise hold up the first request. Any thread may call this.
+    static void Prepare();
     /// Does whatever can be done without waiting.
     static void Poll();
     static bool IsBusy();

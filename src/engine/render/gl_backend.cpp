@@ -49,8 +49,9 @@ public:
     }
 
     void Draw(const DrawList& list, const PixelRect& view) {
-        mTextures.BeginFrame(list);
+        // Clearing comes first: only then does a software driver let go of the last frame's textures.
         Clear(list.background, view);
+        mTextures.BeginFrame(list);
         mGl.Viewport(view.x, view.y, view.width, view.height);
         Upload(GL_ARRAY_BUFFER, list.vertices);
         Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "engine/app/application.h"
@@ -24,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
+constexpr float kStartUpFrameSeconds = 1.0f / 60;
+constexpr int kFramesToLoadABoard = 2;
 constexpr int kNetworkPollMilliseconds = 20;
 /// A signal that comes just before the program falls asleep does not wake it, so no sleep is endless.
 constexpr int kLongestSleepMilliseconds = 2000;
@@ -101,6 +104,16 @@ void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
 }
 
+/// Runs the game until its modules have started and the loading board is up.
+void StartGame(Host& host, glm::ivec2 windowSize) {
+    host.Boot();
+    while (Application::IsQuitHeld()) host.Step(kStartUpFrameSeconds);
+    for (int frame = 0; frame < kFramesToLoadABoard && !Application::ShouldQuit(); ++frame)
+        host.Step(kStartUpFrameSeconds);
+    // A rehearsal of the first picture, for its glyphs.
+    FrameBuilder().Build(windowSize.x, windowSize.y);
+}
+
 }  // namespace
 
 void RunOnDesktop(const std::string& dataFolder) {
@@ -109,15 +122,24 @@ void RunOnDesktop(const std::string& dataFolder) {
     // Caught rather than ignored, since a browser opened from here would inherit the ignoring.
     std::signal(SIGPIPE, [](int) {});
 
-    const WarmHeap heap;
+    WarmHeap heap;
     Host host(dataFolder);
+    Device::SetUrlOpener(OpenUrl);
     const ScopeExit quitSdl(SDL_Quit);
+    const GlWindow::Video video(GlWindow::Mode::OnDisplay);
+
+    // Loading the GL driver takes longer than starting the game, and neither needs the other.
+    std::future<void> started = std::async(std::launch::async, StartGame, std::ref(host), GlWindow::FittedSize());
     GlWindow window(GlWindow::Mode::OnDisplay);
+    started.get();
+    heap.Wait();
+    if (!Application::Failure()) window.Present();
+
+    // What the first picture could do without.
     Audio::Open();
     const ScopeExit closeAudio(Audio::Close);
-    Device::SetUrlOpener(OpenUrl);
+    const std::future<void> network = std::async(std::launch::async, Http::Prepare);
 
-    host.Boot();
     MainLoop(host, window).Run();
     host.Shutdown();
     if (Application::Failure()) throw Error(*Application::Failure());

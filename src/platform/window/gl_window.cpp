@@ -23,14 +23,6 @@ Error NoGlError() {
     return Error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
 }
 
-/// The logical screen, as large as fits the display with some air around it.
-glm::ivec2 FittedWindowSize() {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
-    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / ScreenSize();
-    return glm::round(ScreenSize() * std::min(room.x, room.y));
-}
-
 void SetIcon(SDL_Window* window) {
     constexpr std::string_view kIcon = "Textures/AppIcon.png";
     if (!Assets::Exists(kIcon)) return;
@@ -53,7 +45,7 @@ SDL_Window* OpenWindow(GlWindow::Mode mode) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = mode == GlWindow::Mode::OnDisplay ? FittedWindowSize() : glm::ivec2(kMinWindowSide);
+    const glm::ivec2 size = mode == GlWindow::Mode::OnDisplay ? GlWindow::FittedSize() : glm::ivec2(kMinWindowSide);
     SDL_Window* window = SDL_CreateWindow("Letterlune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) throw NoGlError();
@@ -88,6 +80,13 @@ GlWindow::Video::Video(Mode mode) {
 
 GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GlWindow::FittedSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
+    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / ScreenSize();
+    return glm::round(ScreenSize() * std::min(room.x, room.y));
 }
 
 GlWindow::GlWindow(Mode mode)

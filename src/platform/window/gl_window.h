@@ -19,6 +19,17 @@ public:
         Offscreen,
     };
 
+    /// SDL's video subsystem, running for as long as one of these lives. Throws when there is no display.
+    struct Video {
+        explicit Video(Mode mode);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    /// The size that a window starts with: the logical screen, as large as fits the display with some air around it.
+    static glm::ivec2 FittedSize();
+
     /// Throws when there is no display or no GL.
     explicit GlWindow(Mode mode);
 
@@ -35,14 +46,6 @@ public:
     double RefreshPeriod() const;
 
 private:
-    /// SDL's video subsystem, running for as long as this lives.
-    struct Video {
-        explicit Video(Mode mode);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     PixelRect View() const;
 
     Video mVideo;

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace lune {
 namespace {
@@ -14,10 +14,10 @@ constexpr int kMebibyte = 1 << 20;
 constexpr int kLargePage = 2 * kMebibyte;
 /// Addresses only: memory is not taken until it is touched.
 constexpr int kHeapRoom = 256 * kMebibyte;
-/// The most that the allocator accepts. No picture is as large.
-constexpr int kLargestHeapBlock = 32 * kMebibyte;
-/// About what the home screen and a level take together.
-constexpr int kWarmBytes = 72 * kMebibyte;
+/// About what the pictures of the home screen take.
+constexpr int kWarmBytes = 52 * kMebibyte;
+constexpr int kWarmers = 4;
+constexpr int kSmallPage = 4096;
 
 char* HeapEnd() {
     return static_cast<char*>(sbrk(0));
@@ -27,24 +27,24 @@ char* HeapEnd() {
 
 WarmHeap::WarmHeap() {
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 2 * kHeapRoom);
     mallopt(M_TOP_PAD, kHeapRoom);
 
     char* start = HeapEnd();
     start += kLargePage - reinterpret_cast<std::uintptr_t>(start) % kLargePage;
-    // Asking for more than is left makes the heap grow, unless another allocator is at work.
-    std::vector<char> request;
-    request.reserve(mallinfo2().fordblks + kLargePage);
-    [[maybe_unused]] const char* volatile kept = request.data();
-    if (HeapEnd() - start < kWarmBytes) return;
-
+    // Taking this makes the heap grow by all its room, unless another allocator is at work. The last warmer frees it.
+    const std::shared_ptr<char[]> stretch = std::make_unique_for_overwrite<char[]>(kWarmBytes);
+    if (HeapEnd() - start < kHeapRoom) return;
     madvise(start, HeapEnd() - start, MADV_HUGEPAGE);
-    mWarmer = std::jthread([start](const std::stop_token& stop) {
-        for (int done = 0; done < kWarmBytes && !stop.stop_requested(); done += kLargePage) {
-            madvise(start + done, kLargePage, MADV_POPULATE_WRITE);
-        }
-    });
+
+    constexpr int kShare = kWarmBytes / kWarmers;
+    for (int first = 0; first < kWarmBytes; first += kShare) {
+        mWarmers.emplace_back([stretch, first] {
+            volatile char* share = stretch.get() + first;
+            for (int byte = 0; byte < kShare; byte += kSmallPage) share[byte] = 0;
+        });
+    }
 }
 
 }  // namespace lune

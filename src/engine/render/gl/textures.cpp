@@ -14,7 +14,9 @@ using baked_picture::kMipmapLevels;
 
 /// Pictures out of sight are kept, for a quick return, for this many drawn frames and within this much memory.
 constexpr std::uint64_t kMaxIdleFrames = 7200;
-constexpr std::size_t kMaxIdleBytes = std::size_t{32} << 20;
+constexpr std::size_t kMaxIdleBytes = std::size_t{24} << 20;
+/// From this size on they also make way as soon as anything is loaded: used memory is much quicker to fill than fresh.
+constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
 
 int LevelsFor(int width, int height) {
     return std::min(kMipmapLevels, static_cast<int>(std::bit_width(static_cast<unsigned>(std::min(width, height)))));
@@ -55,15 +57,18 @@ GlTextures::~GlTextures() {
 
 void GlTextures::BeginFrame(const DrawList& list) {
     ++mFrame;
+    bool needsRoom = false;
     for (const DrawCall& call : list.calls) {
         Texture& texture = *call.state.texture;
-        if (!IsResident(texture)) continue;
+        if (!IsResident(texture)) {
+            needsRoom = true;
+            continue;
+        }
         const auto entry = std::ranges::find(mEntries, texture.GetResidence()->handle, &Entry::handle);
         if (entry == mEntries.end()) throw Error("A texture cannot be drawn by two backends at once");
         entry->lastFrame = mFrame;
     }
-    // The old go before the new come, which can then have their memory.
-    Sweep();
+    Sweep(needsRoom);
     for (const DrawCall& call : list.calls) {
         if (!IsResident(*call.state.texture)) Load(*call.state.texture);
     }
@@ -77,13 +82,14 @@ void GlTextures::Bind(Texture& texture) {
     while (residence.partsLoaded < texture.Parts().size()) LoadPart(texture.Parts()[residence.partsLoaded++]);
 }
 
-void GlTextures::Sweep() {
+void GlTextures::Sweep(bool needsRoom) {
     std::ranges::sort(mEntries, std::greater{}, &Entry::lastFrame);
     std::size_t idleBytes = 0;
     std::erase_if(mEntries, [&](const Entry& entry) {
         const std::uint64_t idleFrames = mFrame - entry.lastFrame;
         if (idleFrames > 0) idleBytes += entry.bytes;
-        const bool drop = entry.residence.expired() || idleFrames > kMaxIdleFrames || idleBytes > kMaxIdleBytes;
+        const bool drop = entry.residence.expired() || idleFrames > kMaxIdleFrames || idleBytes > kMaxIdleBytes ||
+                          (needsRoom && idleFrames > 0 && entry.bytes >= kLargeBytes);
         if (drop) Free(entry);
         return drop;
     });

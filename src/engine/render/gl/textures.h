@@ -42,7 +42,7 @@ private:
     /// Sends premultiplied pixels to every level of the bound texture, and uses them up in doing so.
     void UploadWithMipmaps(Rgba* pixels, PixelRect region, int levels);
     /// Frees what is destroyed, unloaded or idle.
-    void Sweep();
+    void Sweep(bool needsRoom);
     void Free(const Entry& entry);
 
     const GlFunctions& mGl;
