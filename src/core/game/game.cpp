@@ -33,6 +33,10 @@ Ref<QZVGame> QZVGame::Work(const Ref<Node>& attachTo) {
     return mInst;
 }
 
+bool QZVGame::IsUnderWay() {
+    return mInst && !Application::IsQuitHeld();
+}
+
 void QZVGame::OnCreate() {
     mPreloadModules = PreloadModules();
     mModules = GameModules();

@@ -14,6 +14,8 @@ class QZVGame : public QZVMono {
 public:
     /// Boots the game on the node. A second call is an error.
     static Ref<QZVGame> Work(const Ref<Node>& attachTo);
+    /// Whether the start-up is over.
+    static bool IsUnderWay();
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,8 @@
 #include "core/storage/sync_data.h"
 
+#include <set>
+
+#include "core/game/game.h"
 #include "core/tools.h"
 #include "engine/base/text.h"
 
@@ -11,9 +14,15 @@ Number Read(const QZVSyncData& store, std::string_view key, Number fallback,
             std::optional<Number> (*parse)(std::string_view)) {
     const std::string* text = store.Find(key);
     if (!text) return fallback;
-    const std::optional<Number> number = parse(*text);
-    QZVTools::Assert(number.has_value(), R"(The saved value of "{0}" is not a number: "{1}")", key, *text);
-    return *number;
+    if (const std::optional<Number> number = parse(*text)) return *number;
+
+    // A start-up can be refused, which keeps the save as it is. In play, an error would break off some sequence half
+    // way and leave the player before a dead screen.
+    const std::string complaint = fmt::format(R"(The saved value of "{0}" is not a number: "{1}")", key, *text);
+    QZVTools::Assert(QZVGame::IsUnderWay(), "{0}", complaint);
+    static std::set<std::string> sReported;
+    if (sReported.insert(complaint).second) QZVTools::LogError("{0}", complaint);
+    return fallback;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
 
 /// Typed values under text keys, read from memory and written through to a backend.
 ///
-/// Reading a number from a text that is not one raises an error. The setters answer true even when the backend
+/// Reading a number from a text that is not one raises an error; once the game is under way, it is logged and gives
+/// the fallback. The setters answer true even when the backend
 /// fails: the value still holds for this run.
 class QZVSyncData {
 public:
