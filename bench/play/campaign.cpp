@@ -24,6 +24,7 @@ void PlayCampaign() {
     int frames = 0;
     double drawingMs = 0;
     game.afterStep = [&] {
+        heap.NoteFrame();
         if (++frames % kFramesBetweenLooks != 0) return;
         const double before = NowMs();
         window.Present();

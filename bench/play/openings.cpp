@@ -102,7 +102,10 @@ void PlayStage(const play::Lines& commands, const std::string& dataFolder) {
     play::Session game({.dataFolder = dataFolder, .now = play::ParseLocalTime("2027-03-01T10:00:00")});
     OpeningWatch watch;
     heap.Wait();
-    game.afterStep = [&] { watch.NoteStep(); };
+    game.afterStep = [&] {
+        heap.NoteFrame();
+        watch.NoteStep();
+    };
     for (const std::string& command : commands) Follow(game, command);
     watch.Finish();
 }

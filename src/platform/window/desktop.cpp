@@ -36,7 +36,7 @@ constexpr double kShareOfDrawnFrame = 0.9;
 /// Feeds the host with the window's events and with real time.
 class MainLoop {
 public:
-    MainLoop(Host& host, GlWindow& window) : mHost(host), mWindow(window) {}
+    MainLoop(Host& host, GlWindow& window, WarmHeap& heap) : mHost(host), mWindow(window), mHeap(heap) {}
 
     void Run() {
         Clock::time_point previous = Clock::now();
@@ -47,6 +47,7 @@ public:
             if (Application::ShouldQuit()) break;
 
             const double share = mWindow.Present() ? kShareOfDrawnFrame : 1;
+            mHeap.NoteFrame();
             std::this_thread::sleep_until(start + Duration(mWindow.RefreshPeriod() * share));
             if (mHost.IsIdle()) {
                 SDL_WaitEventTimeout(nullptr, Http::IsBusy() ? kNetworkPollMilliseconds : kLongestSleepMilliseconds);
@@ -98,6 +99,7 @@ private:
 
     Host& mHost;
     GlWindow& mWindow;
+    WarmHeap& mHeap;
 };
 
 void OpenUrl(const std::string& url) {
@@ -140,7 +142,7 @@ void RunOnDesktop(const std::string& dataFolder) {
     const ScopeExit closeAudio(Audio::Close);
     const std::future<void> network = std::async(std::launch::async, Http::Prepare);
 
-    MainLoop(host, window).Run();
+    MainLoop(host, window, heap).Run();
     host.Shutdown();
     if (Application::Failure()) throw Error(*Application::Failure());
 }

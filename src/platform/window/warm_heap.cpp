@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 
 namespace lune {
@@ -12,12 +13,25 @@ namespace {
 
 constexpr int kMebibyte = 1 << 20;
 constexpr int kLargePage = 2 * kMebibyte;
-/// Addresses only: memory is not taken until it is touched.
+/// Beyond the warm stretch. It is addresses only: memory is not taken until it is touched.
 constexpr int kHeapRoom = 256 * kMebibyte;
 /// About what the pictures of the home screen take.
 constexpr int kWarmBytes = 52 * kMebibyte;
 constexpr int kWarmers = 4;
 constexpr int kSmallPage = 4096;
+
+/// Freed memory is kept up to this much; it is counted every so many frames.
+constexpr std::size_t kMostSpareBytes = 48 * kMebibyte;
+constexpr int kFramesBetweenCounts = 300;
+
+/// The memory that the process holds and no file backs.
+std::size_t PrivateBytes() {
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    std::size_t shared = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident >> shared;
+    return (resident - shared) * sysconf(_SC_PAGESIZE);
+}
 
 char* HeapEnd() {
     return static_cast<char*>(sbrk(0));
@@ -27,8 +41,10 @@ char* HeapEnd() {
 
 WarmHeap::WarmHeap() {
     mallopt(M_ARENA_MAX, 1);
+    // Small blocks that are set aside for reuse would keep the gaps between pictures from joining.
+    mallopt(M_MXFAST, 0);
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 2 * kHeapRoom);
+    mallopt(M_TRIM_THRESHOLD, 2 * (kWarmBytes + kHeapRoom));
     mallopt(M_TOP_PAD, kHeapRoom);
 
     char* start = HeapEnd();
@@ -45,6 +61,11 @@ WarmHeap::WarmHeap() {
             for (int byte = 0; byte < kShare; byte += kSmallPage) share[byte] = 0;
         });
     }
+}
+
+void WarmHeap::NoteFrame() {
+    if (++mFrames % kFramesBetweenCounts != 0) return;
+    if (PrivateBytes() > mallinfo2().uordblks + kMostSpareBytes) malloc_trim(0);
 }
 
 }  // namespace lune

@@ -14,8 +14,11 @@ public:
 
     /// Returns once that stretch is free to use.
     void Wait() { mWarmers.clear(); }
+    /// Now and then hands freed memory back, should gaps that no picture fits have piled up.
+    void NoteFrame();
 
 private:
+    unsigned mFrames = 0;
     std::vector<std::jthread> mWarmers;
 };
 

@@ -14,7 +14,7 @@ using baked_picture::kMipmapLevels;
 
 /// Pictures out of sight are kept, for a quick return, for this many drawn frames and within this much memory.
 constexpr std::uint64_t kMaxIdleFrames = 7200;
-constexpr std::size_t kMaxIdleBytes = std::size_t{24} << 20;
+constexpr std::size_t kMaxIdleBytes = std::size_t{8} << 20;
 /// From this size on they also make way as soon as anything is loaded: used memory is much quicker to fill than fresh.
 constexpr std::size_t kLargeBytes = std::size_t{1} << 20;
 
