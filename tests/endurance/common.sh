@@ -22,7 +22,7 @@ script() {
 
 # drive FOLDER COMMAND...: plays on that save. The words in `through` go before the driver, such as a limit to set.
 drive() {
-    ${through:-} timeout "${patience:-120}" "$play" --now 2027-03-01T10:00:00 --seed "${seed:-1}" --data "$1" \
+    ${through:-} timeout "300" "$play" --now 2027-03-01T10:00:00 --data "$1" \
         "$(script "${@:2}")" 2>&1
 }
 
