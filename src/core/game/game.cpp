@@ -63,6 +63,8 @@ Task QZVGame::CoStartUp() {
 
 Task QZVGame::CoLoadGame() {
     Boards().OpenUI("Loading", {LoadingTarget::ePreload});
+    // A frame's head start lets the loading board show before the boards beneath it are made.
+    co_await NextFrame();
     for (QZVIModule* module : mModules) co_await module->OnInit();
     for (const std::string& name : Boards().GetPreloadUI()) co_await Boards().CoPreloadUI(name);
     Boards().CallUIMethod("Loading", "SetProgress", {LoadingTarget::ePreload, 1.0f});

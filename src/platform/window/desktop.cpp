@@ -106,10 +106,9 @@ void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
 }
 
-/// Runs the game until its modules have started and the loading board is up.
+/// Runs the game until the loading board is up.
 void StartGame(Host& host, glm::ivec2 windowSize) {
     host.Boot();
-    while (Application::IsQuitHeld()) host.Step(kStartUpFrameSeconds);
     for (int frame = 0; frame < kFramesToLoadABoard && !Application::ShouldQuit(); ++frame)
         host.Step(kStartUpFrameSeconds);
     // A rehearsal of the first picture, for its glyphs.
