@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) try {
     std::string dataFolder;
-    CLI::App app("Letterlune, a word puzzle under the moon. Trace words with the mouse; Escape goes back.",
+    CLI::App app("Letterlune, a word puzzle under the moon. Trace words with the mouse; Escape asks to quit.",
                  "letterlune");
     app.add_option("--data", dataFolder, "Folder of the saved game (default: $XDG_DATA_HOME/letterlune)")
         ->type_name("DIR");
