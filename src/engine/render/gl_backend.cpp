@@ -50,7 +50,7 @@ public:
 
     void Draw(const DrawList& list, const PixelRect& view) {
         // Clearing comes first: only then does a software driver let go of the last frame's textures.
-        Clear(list.background, view);
+        Clear(list.background);
         mTextures.BeginFrame(list);
         mGl.Viewport(view.x, view.y, view.width, view.height);
         Upload(GL_ARRAY_BUFFER, list.vertices);
@@ -109,16 +109,13 @@ private:
                        GL_STREAM_DRAW);
     }
 
-    void Clear(Rgba background, const PixelRect& view) {
-        mGl.Disable(GL_SCISSOR_TEST);
-        mGl.ClearColor(0, 0, 0, 1);
-        mGl.Clear(GL_COLOR_BUFFER_BIT);
-        mGl.Enable(GL_SCISSOR_TEST);
-        if (background == Rgba{0, 0, 0, 255}) return;
+    /// The whole window, bars and all: to clear a part of it, a software driver compiles and runs a shader.
+    void Clear(Rgba background) {
         const Vec4 color = Vec4(background.r, background.g, background.b, 255) / 255.0f;
-        mGl.Scissor(view.x, view.y, view.width, view.height);
+        mGl.Disable(GL_SCISSOR_TEST);
         mGl.ClearColor(color.r, color.g, color.b, color.a);
         mGl.Clear(GL_COLOR_BUFFER_BIT);
+        mGl.Enable(GL_SCISSOR_TEST);
     }
 
     GlFunctions mGl;
