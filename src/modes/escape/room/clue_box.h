@@ -13,6 +13,7 @@ class ClueBox : public ClueEmbed {
 
 public:
     void OnClueClick() override;
+    ClueBoxAnimationType AnimationType() const { return mAnimationType; }
 
 protected:
     void Enter() override { StartTask(CoEnter()); }

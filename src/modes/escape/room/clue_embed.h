@@ -11,6 +11,7 @@ class ClueEmbed : public ClueSwitch {
 public:
     void Init(int id, int index) override;
     void OnClueClick() override;
+    const Ref<Clue>& Inside() const { return mClueInside; }
 
 protected:
     void Enter() override { ShowInside(true); }

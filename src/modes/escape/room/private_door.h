@@ -10,6 +10,9 @@ namespace lune {
 class PrivateDoor : public Door {
     REFLECTED(PrivateDoor, Door);
 
+public:
+    int CoverCount() const { return static_cast<int>(mCoverList.size()); }
+
 protected:
     void Open() override { StartTask(CoPrivateDefOpen()); }
 
