@@ -47,8 +47,9 @@ Task QZVGame::CoStartUp() {
     const Application::QuitHold startingUp;
     std::optional<Transaction> transaction;
     try {
-        for (QZVIModule* module : mPreloadModules) co_await module->OnInit();
+        // Begun before the first module, so that a start-up that fails leaves the save file exactly as it was.
         transaction.emplace();
+        for (QZVIModule* module : mPreloadModules) co_await module->OnInit();
         mActivate = true;
         co_await CoLoadGame();
         StartGame();

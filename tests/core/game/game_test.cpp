@@ -66,6 +66,7 @@ TEST_F(GameTest, AFailingModuleStopsTheGameAndSavesNothingHalfDone) {
     Boot();
     EXPECT_THAT(Application::Failure(), Optional(HasSubstr("PlayerVipCoin")));
     EXPECT_EQ(Saved("PlayerDiamond"), "<absent>");
+    EXPECT_EQ(Saved("LoginTime"), "<absent>") << "the first modules' writes are undone too";
     EXPECT_EQ(Saved("PlayerVipCoin"), "lots");
 }
 
