@@ -27,6 +27,16 @@ constexpr std::string_view kStoreLinkSetting = "QZVGPUrl";
 constexpr std::string_view kDefaultInvitation =
     "Do you know the answer? Help me figure it out! Let's play Letterlune together!";
 
+/// The state's name, or its number when it has none.
+std::string NameOf(RewardVideoStatus status) {
+    switch (status) {
+        case RewardVideoStatus::RewardStatusErr: return "RewardStatusErr";
+        case RewardVideoStatus::RewardStatusSuccess: return "RewardStatusSuccess";
+        case RewardVideoStatus::RewardStatusCancel: return "RewardStatusCancel";
+    }
+    return std::to_string(static_cast<int>(status));
+}
+
 }  // namespace
 
 QZVSdkHelper& QZVSdkHelper::Inst() {
@@ -145,9 +155,9 @@ void QZVSdkHelper::HideBanner() {
 }
 
 void QZVSdkHelper::OnRewardVideoEnd(const std::string& state, const std::string& tag) {
-    const int status = ParseInt(state);
-    QZVTools::Log("激励视频播放成功， state = {0}", status);
-    if (RewardVideoStatus{status} == RewardVideoStatus::RewardStatusSuccess) {
+    const RewardVideoStatus status{ParseInt(state)};
+    QZVTools::Log("激励视频播放成功， state = {0}", NameOf(status));
+    if (status == RewardVideoStatus::RewardStatusSuccess) {
         QZVAdsManager::Inst().OnWatchRewardVideoSuccess(tag);
     }
 }
