@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <locale>
+
 #include "build_settings.h"
 #include "core/storage/daily_counter.h"
 #include "core/storage/des.h"
@@ -38,6 +40,19 @@ TEST_F(StoreTest, SavesEveryTypeAsText) {
     EXPECT_EQ(saved, expected);
     EXPECT_EQ(Store().getLongDataByKey("Int"), 1LL << 40);
     EXPECT_EQ(Store().getFloatDataByKey("tiny"), 0.00001f);
+}
+
+TEST_F(StoreTest, NumbersKeepTheirPointWhateverTheLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    Store().setFloatDataByKey("float", 2.5f);
+    Store().setStrDataByKey("text", "0.25");
+    const float read = Store().getFloatDataByKey("text");
+    std::locale::global(previous);
+    EXPECT_EQ(Saved("float"), "2.5");
+    EXPECT_EQ(read, 0.25f);
 }
 
 TEST_F(StoreTest, OnlyAnAbsentKeyGivesTheFallback) {
