@@ -44,5 +44,27 @@ TEST_F(PremiumTemplatesTest, TheMembershipPromisesWhatItGives) {
     EXPECT_EQ(Shown(board, "Rewards/Label"), fmt::format("Daily rewards x{}", premium.getNewDailyReward(1)));
 }
 
+TEST_F(PremiumTemplatesTest, WhatOnlyShowsWhenCalledForStartsHidden) {
+    const std::pair<const char*, std::vector<std::string>> kHidden[] = {
+        {"Dress",
+         {"BottomAnchor/Window/Mother", "BottomAnchor/Window/ItemTemplate/Lock",
+          "BottomAnchor/Window/ItemTemplate/ComingSoon", "BottomAnchor/Window/SelectFrame"}},
+        {"Sign", {"CollectUI"}},
+        {"Recharge", {"Board/ItemTemplate/NewCount", "Board/SpecialItem/NewCount"}},
+        {"Quest", {"Board/TemplateItem/TopItem", "Board/TemplateItem/NormalItem/Board/Complete"}},
+        {"RechargeDiamond", {"Board/DiamondFly"}},
+        {"BonusReward", {"Board/FlyDiamond"}},
+        {"MoreLuck", {"CollectDiamond"}},
+    };
+    for (const auto& [board, paths] : kHidden) {
+        const Ref<Node> root = Templates::Load(std::string("Prefabs/UI/") + board);
+        std::vector<std::string> all = paths;
+        if (std::string_view(board) == "Sign") {
+            for (int day = 1; day <= 7; ++day) all.push_back(fmt::format("NormalUI/Rewards/Day{}/NewNum", day));
+        }
+        for (const std::string& path : all) EXPECT_FALSE(root->Require(path)->IsActiveSelf()) << board << "/" << path;
+    }
+}
+
 }  // namespace
 }  // namespace lune
