@@ -9,6 +9,7 @@
 
 #include "core/player_data.h"
 #include "core/storage/def_sync_data.h"
+#include "core/storage/transaction.h"
 #include "engine/base/text.h"
 
 namespace lune {
@@ -67,11 +68,14 @@ void QZVInboxModel::saveAllData() const {
 void QZVInboxModel::getInboxReward(int inboxNo) {
     const auto item = std::ranges::find(mInboxItemList, inboxNo, &QZVInboxItemData::no);
     if (item == mInboxItemList.end()) return;
+    // Paid and struck off together, so that a gift is never collected twice.
+    const Transaction transaction;
     QZVPlayerData::Inst().IncDiamond(DiamondsIn({item, 1}));
     removeItem(inboxNo);
 }
 
 void QZVInboxModel::getInboxAllReward() {
+    const Transaction transaction;
     QZVPlayerData::Inst().IncDiamond(DiamondsIn(mInboxItemList));
     removeAllItem();
 }

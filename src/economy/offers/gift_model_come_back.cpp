@@ -4,6 +4,7 @@
 #include "core/helper.h"
 #include "core/player_data.h"
 #include "core/storage/def_sync_data.h"
+#include "core/storage/transaction.h"
 #include "economy/offers/gift_model.h"
 #include "services/stats/stats_data.h"
 #include "ui/chain/middle_status_model.h"
@@ -40,6 +41,8 @@ bool QZVGiftModel::checkComeBackGift() {
 }
 
 void QZVGiftModel::getComeBackGiftReward() {
+    // The gift is paid and taken away together, so that no crash can pay it twice.
+    const Transaction transaction;
     QZVPlayerData::Inst().IncDiamond(mComeBackGiftData.rewardDiamonds);
     Store().setIntDataByKey(KEY_LAST_GET_COME_BACK_GIFT_DATE, QZVHelper::getCurDateValue());
     Store().setBoolDataByKey(KEY_IS_EXIST_COME_BACK_GIFT, false);

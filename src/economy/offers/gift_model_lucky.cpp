@@ -7,6 +7,7 @@
 #include "core/helper.h"
 #include "core/player_data.h"
 #include "core/storage/def_sync_data.h"
+#include "core/storage/transaction.h"
 #include "core/tools.h"
 #include "economy/offers/gift_model.h"
 #include "economy/offers/lucky_gift_item.h"
@@ -111,10 +112,14 @@ void QZVGiftModel::popCommonLuckyGift(QZVGiftModelType modelType, int extParam) 
 
     const int freeDiamonds = extParam > 0 ? extParam : At(mPopRewardList, RowOf(modelType));
     setCurrentPopGiftType(modelType, freeDiamonds);
-    QZVPlayerData::Inst().IncDiamondWithoutMsg(freeDiamonds);
-    if (modelType == QZVGiftModelType::eLucky) {
-        Store().setBoolDataByKey(KEY_IS_MAKE_CHOOSE_IN_LUCKY_GIFT, false);
-        Store().setIntDataByKey(KEY_SHOW_LUCKY_GIFT_DATE, QZVHelper::getCurDateValue());
+    {
+        // The first gift is paid once an install: its diamonds and its date are stored together.
+        const Transaction transaction;
+        QZVPlayerData::Inst().IncDiamondWithoutMsg(freeDiamonds);
+        if (modelType == QZVGiftModelType::eLucky) {
+            Store().setBoolDataByKey(KEY_IS_MAKE_CHOOSE_IN_LUCKY_GIFT, false);
+            Store().setIntDataByKey(KEY_SHOW_LUCKY_GIFT_DATE, QZVHelper::getCurDateValue());
+        }
     }
     setLastPopGiftValue(PopGiftFlagKind(modelType), false);
 
@@ -222,6 +227,7 @@ void QZVGiftModel::incPassLevelNum() {
 }
 
 void QZVGiftModel::getMoreLuckReward() {
+    const Transaction transaction;
     QZVPlayerData::Inst().IncDiamondWithoutMsg(getMoreLuckDiamond());
     mIsStartupMoreLuck = false;
     Store().setBoolDataByKey(KEY_IS_MORE_LUCK_ENABLE, false);
