@@ -217,9 +217,16 @@ void QZVUITest::OnLetterScaleBtnClick(Ref<Node> /*button*/) {
         return;
     }
 
-    const Ref<Node> tiles = Boards().GetUI(kLevelBoard)->Owner().Require("Bg/Dish/Word/" + std::to_string(*count));
-    const Vec3 original = mOriginalScaleDic.try_emplace(*count, tiles->LocalScale()).first->second;
-    tiles->SetLocalScale(original * *scale);
+    // Every size is taken at the first use, so that later factors always apply to the sizes of the template.
+    Node& level = Boards().GetUI(kLevelBoard)->Owner();
+    const auto tilesFor = [](int length) { return "Bg/Dish/Word/" + std::to_string(length); };
+    if (mOriginalScaleDic.empty()) {
+        for (int length = kShortestWord; length <= kLongestWord; ++length) {
+            if (const Ref<Node> tiles = level.Find(tilesFor(length))) mOriginalScaleDic[length] = tiles->LocalScale();
+        }
+    }
+    const Ref<Node> tiles = level.Require(tilesFor(*count));
+    tiles->SetLocalScale(mOriginalScaleDic.try_emplace(*count, tiles->LocalScale()).first->second * *scale);
 }
 
 void QZVUITest::OnFBLoginBtnClick() {
