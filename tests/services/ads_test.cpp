@@ -216,6 +216,20 @@ TEST_F(ShippedAdsTest, TiersCoverEveryDayAndEveryFreshInstallHasARule) {
     }
 }
 
+TEST_F(ShippedAdsTest, InterstitialsMayComeFromTheFifthLevelOnAndStaySeldom) {
+    constexpr int kOccasions = 1000;
+    // The latest day takes the highest rates.
+    Store().setIntDataByKey("StatsGameDays", 9);
+    Start<GameAds>();
+    for (const int finishedLevel : {5, 1000}) {
+        Store().setIntDataByKey("FINISH_LEVEL", finishedLevel);
+        int taken = 0;
+        for (int occasion = 0; occasion < kOccasions; ++occasion) taken += int{GameAds::Inst().canAppear()};
+        EXPECT_GT(taken, 0) << "level " << finishedLevel;
+        EXPECT_LT(taken, kOccasions / 2) << "level " << finishedLevel;
+    }
+}
+
 using PromoVideoTest = ModelTest;
 
 TEST_F(PromoVideoTest, LevelCompleteBoardFollowsTheGroupsRule) {
