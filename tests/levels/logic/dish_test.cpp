@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/player_data.h"
 #include "core/storage/def_sync_data.h"
 #include "engine/animation/polyline.h"
@@ -14,6 +16,7 @@
 #include "play/session.h"
 #include "services/abtest/ab_test_model.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/guide/guide_model.h"
 
 namespace lune {
 namespace {
@@ -108,6 +111,36 @@ TEST_F(Dish, AWonDropIsKeptWhenItsFlightIsCutShort) {
     } while (wallet.mDiamond == balance);
     game.Play("wait 0.3\n close Level");
     EXPECT_GT(ParseInt(game.Query("get PlayerDiamond")), balance);
+}
+
+TEST(GuidedPath, ALetterTracedTwiceInARowNeedsNoDots) {
+    // Level 395 begins with EEL and FEE, on a dish whose Es lie on tiles 1 and 4.
+    play::Session game;
+    game.Play("include levels/schooled.inc\n set FINISH_LEVEL 394\n set ALPHABET_ORDER_REFLECT REFLECT");
+    game.Play("start\n include levels/play.inc\n wait 2");
+    QZVUILevel& level = *Boards().GetUI<QZVUILevel>();
+    const Ref<Node> dots = play::RequireNode("Level/Bg/Dish/LinePoint");
+    const auto dotCount = [&] {
+        int count = 0;
+        for (const Ref<Node>& dot : dots->Children()) {
+            if (!dot->IsActiveSelf()) continue;
+            ++count;
+            const float stretch = dot->LocalScale().x;
+            EXPECT_TRUE(std::isfinite(dot->LocalPosition().x) && stretch > 0 && stretch <= 1) << stretch;
+        }
+        return count;
+    };
+
+    level.OnStartGuide(GuideId::eFirstLevel);
+    for (int step : {0, 1}) {
+        SCOPED_TRACE(step);
+        level.OnNextStep(step);
+        EXPECT_GT(dotCount(), 0);
+        game.Play("wait 2.5");
+        EXPECT_TRUE(play::RequireNode("Level/Bg/Dish/Hand")->IsActive());
+    }
+    level.OnGuideFinish();
+    EXPECT_EQ(dotCount(), 0);
 }
 
 }  // namespace
