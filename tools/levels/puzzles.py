@@ -50,18 +50,47 @@ def jitter(*key):
     return zlib.crc32(repr(key).encode()) / 2**32
 
 
+# The answer area of the level screen, and the least and largest gaps between its rows and columns.
+AREA_WIDTH, AREA_HEIGHT = 670, 460
+CELL, LETTER_GAP, TOP_GAP = 92, 6, 25
+GAP_X, GAP_Y = (50, 150), (5, 80)
+
+
+def clamp(value, bounds):
+    return max(bounds[0], min(value, bounds[1]))
+
+
 def grid_scale(answers):
-    """The scale at which the answer area (670 x 460, cells of 92) shows these answers."""
-    lengths = [len(word) for word in answers]
-    if len(lengths) < 5:
-        return min(670 / (98 * lengths[-1] - 6), 460 / (97 * len(lengths) + 15))
+    """The scale at which the level screen lays out these answers: the last alone on top, the others in columns."""
 
-    def scale(columns):
-        rows = math.ceil((len(lengths) - 1) / columns)
-        cells = sum(lengths[rows * column - 1] for column in range(1, columns)) + lengths[-2]
-        return min(670 / (50 * (columns - 1) + 98 * cells - 6), 460 / (97 * rows + 92))
+    def width(word):
+        return (CELL + LETTER_GAP) * len(word) - LETTER_GAP
 
-    return max(scale(2), scale(3))
+    if len(answers) < 5:
+        height = CELL * len(answers) + GAP_Y[0] * (len(answers) - 2) + TOP_GAP
+        return min(AREA_WIDTH / width(answers[-1]), AREA_HEIGHT / height)
+
+    def columns(count):
+        """The rows of each column, and the column widths: words come shortest first, so each is as wide as its last."""
+        below = len(answers) - 1
+        rows = math.ceil(below / count)
+        return rows, [width(answers[min(column * rows, below) - 1]) for column in range(1, count + 1)]
+
+    def estimate(count):
+        rows, widths = columns(count)
+        return min(
+            AREA_WIDTH / (sum(widths) + (GAP_X[0] + LETTER_GAP) * (count - 1)),
+            AREA_HEIGHT / (CELL * (rows + 1) + GAP_Y[0] * rows),
+        )
+
+    count = 2 if estimate(2) >= estimate(3) else 3
+    rows, widths = columns(count)
+    # Two columns share out all the room; three only what is left beyond the least gaps.
+    least = (0, 0) if count == 2 else (GAP_X[0], GAP_Y[0])
+    gap_x = clamp(AREA_WIDTH - sum(widths) - least[0] * (count - 1), GAP_X)
+    gap_y = clamp((AREA_HEIGHT - CELL * (rows + 1) - least[1] * rows) / rows, GAP_Y)
+    height = CELL * (rows + 1) + gap_y * (rows - 1) + max(2 * gap_y, TOP_GAP)
+    return min(AREA_WIDTH / (sum(widths) + gap_x * (count - 1)), AREA_HEIGHT / height)
 
 
 class Composer:

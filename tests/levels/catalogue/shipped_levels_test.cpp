@@ -9,9 +9,11 @@
 #include "economy/dress/dress_data.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "levels/answers/answer_layout.h"
 #include "levels/catalogue/level_config_helper.h"
 #include "levels/catalogue/level_model.h"
 #include "support/model_test.h"
+#include "support/ui_stage.h"
 
 namespace lune {
 namespace {
@@ -43,16 +45,9 @@ Words BonusWords(const AnswerData& level) {
     return level.UnCommAnswerList == Words{""} ? Words{} : level.UnCommAnswerList;
 }
 
-/// The scale at which the answer area shows a list in the better of two and three columns.
-double GridScale(const Words& answers) {
-    const auto scale = [&](std::size_t columns) {
-        const std::size_t rows = (answers.size() - 2) / columns + 1;
-        std::size_t cells = answers[answers.size() - 2].size();
-        for (std::size_t column = 1; column < columns; ++column) cells += answers[rows * column - 1].size();
-        return std::min(670.0 / static_cast<double>(50 * (columns - 1) + 98 * cells - 6),
-                        460.0 / static_cast<double>(97 * rows + 92));
-    };
-    return std::max(scale(2), scale(3));
+/// An answer area of the level screen's size, laid out by the game's own code.
+Ref<QZVAnswerLayout> AnswerArea() {
+    return StageUi(R"(<Widget name="Box" size="670 460"><QZVAnswerLayout/></Widget>)")->Require<QZVAnswerLayout>("Box");
 }
 
 /// The rules of the level list that ships with the game.
@@ -94,6 +89,9 @@ TEST_F(ShippedLevels, RunInOrderThroughNamedChapters) {
 
 TEST_F(ShippedLevels, AskForReviewedWordsThatFitTheAnswerArea) {
     const auto reviewed = ReadWordList("answers.txt");
+    // Words that end like a plural without being one.
+    const std::set<std::string> singular{"HISS", "NEWS"};
+    const Ref<QZVAnswerLayout> area = AnswerArea();
     std::set<std::string> dishes;
     ForEachLevel([&](const AnswerData& level) {
         const Words& answers = level.AnswerList;
@@ -102,8 +100,17 @@ TEST_F(ShippedLevels, AskForReviewedWordsThatFitTheAnswerArea) {
         EXPECT_THAT(answers.size(), AllOf(Ge(2u), Le(15u)));
         EXPECT_EQ(answers.back(), level.Word);
         EXPECT_TRUE(std::ranges::is_sorted(answers, {}, &std::string::size));
-        for (const std::string& answer : answers) EXPECT_TRUE(reviewed.contains(answer)) << answer;
-        EXPECT_GE(answers.size() < 5 ? 1 : GridScale(answers), 0.55);
+        for (const std::string& answer : answers) {
+            EXPECT_TRUE(reviewed.contains(answer)) << answer;
+            if (singular.contains(answer)) continue;
+            for (const std::string_view ending : {"S", "ES"}) {
+                const std::string_view stem = std::string_view(answer).substr(0, answer.size() - ending.size());
+                EXPECT_FALSE(answer.ends_with(ending) && reviewed.contains(std::string(stem)))
+                    << answer << " is a plural";
+            }
+        }
+        // Below this scale the letters of the answer area are hard to read.
+        EXPECT_GE(area->Place(answers).scale, 0.55f);
         EXPECT_THAT(level.CookPoint, AllOf(Ge(1), Le(5)));
         EXPECT_TRUE(level.RewardWord.empty() || std::ranges::count(answers, level.RewardWord) == 1);
     });
@@ -172,6 +179,7 @@ TEST_F(ShippedLevels, GrowEachButterflyLevelFromTheOneBefore) {
         EXPECT_EQ(level.Word.size(), before.Word.size() + 1);
         EXPECT_TRUE(std::ranges::includes(LettersOf(level.Word), LettersOf(before.Word)));
         EXPECT_THAT(level.AnswerList, testing::IsSupersetOf(before.AnswerList));
+        EXPECT_GT(level.AnswerList.size(), before.AnswerList.size());
         EXPECT_THAT(before.AnswerList, Not(Contains(level.RewardWord)));
     });
 }
@@ -181,6 +189,7 @@ TEST_F(ShippedLevels, GiveFairBudgets) {
         const auto answers = std::ssize(level.AnswerList);
         if (level.LevelType == QZVLevelType::eLimitStep) {
             // Room for a wrong try before every answer, and for a bad start.
+            EXPECT_GT(level.AddStep, 0);
             EXPECT_GE(level.AddStep, level.SubStep);
             EXPECT_GE(level.LimitStep, 5 * level.SubStep);
         } else if (level.LevelType == QZVLevelType::eLimitTime) {
