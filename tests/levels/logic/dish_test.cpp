@@ -21,13 +21,13 @@
 namespace lune {
 namespace {
 
-/// The real game in level 366, whose dish has seven tiles and two Es.
+/// The real game in level 366, whose dish has seven tiles, two Es and two Hs.
 class Dish : public testing::Test {
 protected:
     static constexpr int kLevel = 366;
 
     Dish() {
-        game.Play("include levels/schooled.inc\n set FINISH_LEVEL 365\n set ALPHABET_ORDER_EXAMINE EXAMINE");
+        game.Play("include levels/schooled.inc\n set FINISH_LEVEL 365\n set ALPHABET_ORDER_WHETHER EWTREHH");
         game.Play("start\n include levels/play.inc\n wait 2");
     }
 
@@ -64,10 +64,10 @@ protected:
 TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
     game.Game().Press(PointOf(2));
     game.Settle();
-    EXPECT_EQ(MoveTo(PointOf(4)), "AI");
-    EXPECT_EQ(MoveTo(PointOf(1)), "AIX");
-    EXPECT_EQ(MoveTo(PointOf(2)), "AIX") << "an earlier tile changes nothing";
-    EXPECT_EQ(MoveTo(PointOf(4)), "AI") << "the tile before the last takes the last one back";
+    EXPECT_EQ(MoveTo(PointOf(4)), "TE");
+    EXPECT_EQ(MoveTo(PointOf(1)), "TEW");
+    EXPECT_EQ(MoveTo(PointOf(2)), "TEW") << "an earlier tile changes nothing";
+    EXPECT_EQ(MoveTo(PointOf(4)), "TE") << "the tile before the last takes the last one back";
 
     MoveTo({20, 700});
     const auto line = play::RequireNode("Level/LineCanvas/WordLine")->Get<Polyline>();
@@ -77,7 +77,7 @@ TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
     game.Game().Move(PointOf(5));
     game.Game().Release(PointOf(3));
     game.Settle();
-    EXPECT_EQ(Logic().GetPlayerAnswer(), "AINM");
+    EXPECT_EQ(Logic().GetPlayerAnswer(), "TEHR");
 }
 
 TEST_F(Dish, EveryShuffleShowsTheOrderThatItStoresAndSurvivesLeaving) {
@@ -88,8 +88,8 @@ TEST_F(Dish, EveryShuffleShowsTheOrderThatItStoresAndSurvivesLeaving) {
         ASSERT_TRUE(Logic().Shuffle(kLevel));
         EXPECT_FALSE(Boards().IsUIInputEnabled());
         game.Play("await Level");
-        EXPECT_EQ(LettersAt(homes), game.Query("get ALPHABET_ORDER_EXAMINE"));
-        game.Play("trace MEN");
+        EXPECT_EQ(LettersAt(homes), game.Query("get ALPHABET_ORDER_WHETHER"));
+        game.Play("trace HER");
         EXPECT_FALSE(Logic().Shuffle(kLevel)) << "the line is still fading";
         game.Play("wait 1");
 
