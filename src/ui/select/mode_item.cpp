@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/text.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_widget.h"
 #include "levels/catalogue/level_model.h"
@@ -41,7 +42,7 @@ REGISTER_CLASS(ModeItem) {
 void ModeItem::Setup(const Ref<QZVUISelectMode>& board) {
     mModeCtrl = board;
     const int unlockLevel = QZVLittleGameModel::Inst().GetUnlockLevel(mType);
-    mUnlockDescLabel->SetText(fmt::format("Complete level {0} to unlock", unlockLevel));
+    mUnlockDescLabel->SetText(ReplaceAll("Complete level ## to unlock", "##", std::to_string(unlockLevel)));
 }
 
 bool ModeItem::IsUnlock() const {
