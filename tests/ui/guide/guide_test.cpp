@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <map>
+#include <set>
+
+#include "core/config/game_config_helper.h"
 #include "core/event.h"
 #include "core/timer.h"
+#include "economy/dress/dress_data.h"
+#include "engine/base/text.h"
 #include "levels/catalogue/level_config_helper.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/play/level_manager.h"
+#include "modes/little_game_model.h"
+#include "services/abtest/ab_test_model.h"
 #include "support/board_stand_in.h"
 #include "support/model_test.h"
 #include "ui/guide/guide_manager.h"
@@ -55,14 +64,52 @@ protected:
 };
 
 TEST_F(GuideTest, ANewPlayerMeetsEveryLevelGuideOnce) {
-    std::vector<int> met;
+    Start<QZVABTestModel, QZVLittleGameModel>();
+    std::map<int, int> levelOfGuide;
+    std::set<int> guideLevels;
     for (int levelId = 1; levelId <= 60; ++levelId) {
-        if (const int guide = Enter(levelId)) met.push_back(guide);
+        if (const int guide = Enter(levelId)) {
+            EXPECT_TRUE(levelOfGuide.emplace(guide, levelId).second) << guide;
+            // Two guides never share a level, nor does a guide share one with a challenge invitation.
+            EXPECT_TRUE(guideLevels.insert(levelId).second) << levelId;
+            EXPECT_EQ(QZVLittleGameModel::Inst().TryGetChallengeGame(levelId), ModeType::eNone) << levelId;
+        }
         levels.unlockLevel(levelId + 1);
     }
-    EXPECT_THAT(met, testing::UnorderedElementsAre(1, 2, 4, 5, 6, 7));
+    EXPECT_THAT(levelOfGuide, testing::ElementsAre(testing::Key(1), testing::Key(2), testing::Key(4), testing::Key(5),
+                                                   testing::Key(6), testing::Key(7)));
+    EXPECT_EQ(levelOfGuide[GuideId::eFirstLevel], 1);
     model.LoadConfig();
     EXPECT_THAT(model.GetUnfinishedGuide(), testing::ElementsAre(GuideId::eExtraWord));
+}
+
+TEST_F(GuideTest, EveryStepPointsAtTheLevelAndNoGuideWaitsForAFirstWordsGuide) {
+    int dressLevel = std::numeric_limits<int>::max();
+    for (const ConfigRow& row : Config().Rows("DressCfg")) {
+        const int level = ParseInt(row.Str("UnlockCondition"));
+        if (row.Enum<DressUnlockType>("UnlockType") == DressUnlockType::eLevel && level > 0) {
+            dressLevel = std::min(dressLevel, level);
+        }
+    }
+    for (const int id : {1, 2, 3, 4, 5, 6, 7}) {
+        const GuideData& guide = model.GetGuideData(id);
+        for (const StepData& step : guide.StepList) EXPECT_EQ(step.TragetUI, "Level") << id;
+        // The first words' guide counts as finished only through its level, and may come again until then.
+        if (guide.PreId > 0) {
+            EXPECT_NE(model.GetGuideData(guide.PreId).TriggerType, GuideTriggerType::eEnterLevel);
+        }
+    }
+    const GuideData& dress = model.GetGuideData(GuideId::eDress);
+    EXPECT_EQ(ParseInt(dress.TriggerArgs), dressLevel + 1) << "the dress guide comes right after the first dress";
+    ASSERT_EQ(dress.StepList.size(), 1U);
+    EXPECT_EQ(dress.StepList[0].Hollows, "Right/DressBtn");
+    EXPECT_TRUE(dress.StepList[0].BtnText.empty());
+    EXPECT_EQ(model.GetGuideData(GuideId::eTip).StepList.back().Hollows, "Right/TipsBtn");
+    EXPECT_GE(model.GetGuideData(GuideId::eExtraWord).StepList.size(), 2U);
+    for (const int id : {2, 3, 4, 5, 6}) {
+        for (const StepData& step : model.GetGuideData(id).StepList) EXPECT_FALSE(step.BtnText.empty()) << id;
+    }
+    for (const StepData& step : model.GetGuideData(GuideId::eFirstLevel).StepList) EXPECT_TRUE(step.BtnText.empty());
 }
 
 TEST_F(GuideTest, TheFirstGuideNamesEachAnswerInTurn) {
