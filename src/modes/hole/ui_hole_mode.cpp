@@ -244,7 +244,6 @@ Task QZVUIHoleMode::CoShowPassBanner() {
 
 Task QZVUIHoleMode::CoAnswerWrong() {
     QZVAudioManager::Inst().PlaySound("littlegamewrong");
-    StopShake();
     mHole->Disable(false);
     co_await Seconds(kRestAfterDecoy);
 
