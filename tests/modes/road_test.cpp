@@ -2,6 +2,7 @@
 
 #include "engine/widgets/texture_widget.h"
 #include "modes/roadclean/endless_scene.h"
+#include "modes/roadclean/road.h"
 #include "play/nodes.h"
 #include "play/session.h"
 
@@ -72,6 +73,21 @@ TEST_F(EndlessRoad, BringsAPieceBackCoveredAndNeverEnds) {
     const float second = heightOf("RoadClean/Scene/Piece1");
     EXPECT_NEAR(std::abs(first - second), 2048, 1);
     EXPECT_LT(first * second, 0) << "one piece lies above the middle of the screen and one below";
+}
+
+TEST_F(EndlessRoad, LeavesNoRowBetweenTwoFramesStripsThatMeetAHairApart) {
+    Road& road = *play::RequireNode("RoadClean/Scene/Piece1/Snow")->Get<Road>();
+    const Texture& snow = SnowOf(1);
+    const auto at = [&](float y) { return road.Owner().LocalToWorld({0, y, 0}); };
+    const int middleRow = snow.Height() / 2;
+    for (float y = 380; y < 600; y += 40) road.BecomeTransparent(at(y));
+    ASSERT_GT(SweptIn(snow, middleRow + 483), 0);
+
+    // Carried down one frame after the other, the reset point's height in the road's space is worked out afresh each
+    // time, and the end of one frame's strip and the start of the next can come out on either side of a whole row.
+    road.ResetSpecific(at(400), at(483.999f));
+    road.ResetSpecific(at(484.001f), at(560));
+    for (int row = middleRow + 400; row < middleRow + 560; ++row) EXPECT_EQ(SweptIn(snow, row), 0) << "row " << row;
 }
 
 }  // namespace
