@@ -114,7 +114,6 @@ void QZVLevelBase::OnAlphabetPress(const Ref<Node>& tile, bool pressed) {
         QZVPopBoardManager::Inst().setDrawState(true);
         ChangeState(DrawState::eDrawing, {tile});
     } else if (!pressed && mDrawState == DrawState::eDrawing) {
-        DrawLineTo(mLinePos.back());
         QZVPopBoardManager::Inst().setDrawState(false);
         CheckWord();
         ChangeState(DrawState::eFadeout);

@@ -78,6 +78,17 @@ TEST_F(Dish, FollowsTheFingerWithinTheFrame) {
     game.Game().Release(PointOf(3));
     game.Settle();
     EXPECT_EQ(Logic().GetPlayerAnswer(), "TEHR");
+
+    // Let go away from the tiles, the line fades where the finger left it.
+    game.Play("wait 1");
+    game.Game().Press(PointOf(2));
+    game.Settle();
+    MoveTo(PointOf(4));
+    MoveTo({20, 700});
+    game.Game().Release({20, 700});
+    game.Settle();
+    EXPECT_EQ(Logic().GetPlayerAnswer(), "TE");
+    EXPECT_LT(glm::distance(line->Points().back(), Input::PointerWorldPosition()), 1e-4f);
 }
 
 TEST_F(Dish, EveryShuffleShowsTheOrderThatItStoresAndSurvivesLeaving) {
