@@ -2,23 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <ranges>
 #include <regex>
 #include <set>
 
+#include "core/bridge/sdk_helper.h"
 #include "core/game/module_registry.h"
 #include "engine/animation/clips.h"
+#include "engine/animation/data_element.h"
 #include "engine/animation/frame_player.h"
 #include "engine/animation/particles.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
 #include "engine/base/files.h"
 #include "engine/reflect/class_info.h"
 #include "engine/render/atlas.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/controls/click_sound.h"
 #include "engine/widgets/panel.h"
 #include "play/session.h"
+#include "support/code_calls.h"
 #include "support/frames.h"
 #include "support/ui_stage.h"
 #include "ui/framework/ui_manager.h"
@@ -42,19 +49,70 @@ bool IsConfigList(const std::string& name) {
     return std::ranges::any_of(kLists, [&](const std::string& file) { return file.ends_with("/" + name + ".json"); });
 }
 
-/// Animations, slots and attachments. The children's animations are named by their stem, without the body part.
-bool IsInSomeAnimationFile(const std::string& name) {
-    static const auto kWords = [] {
-        std::set<std::string> words;
+/// The names that the animation files give: their animations, and each slot's attachments.
+struct AnimationNames {
+    std::set<std::string, std::less<>> motions;
+    std::map<std::string, std::set<std::string>, std::less<>> attachments;  ///< By slot.
+
+    AnimationNames() {
         for (const std::string& file : Assets::List("Animations", ".xml")) {
-            std::string text = Assets::Read(file).value();
-            std::ranges::replace_if(
-                text, [](char c) { return c == '"' || c == '='; }, ' ');
-            for (std::string& word : SplitWords(text)) words.insert(std::move(word));
+            const std::string name = file.substr(std::string_view("Animations/").size(), file.rfind('.') - 11);
+            const std::string tag = DataElement::Open(name).Tag();
+            if (tag == SkeletonData::kRootTag) {
+                const SkeletonData& skeleton = LoadAnimationFile<SkeletonData>(name);
+                Add(skeleton.motions);
+                for (const SlotData& slot : skeleton.slots) {
+                    for (const AttachmentPtr& attachment : slot.attachments)
+                        attachments[slot.name].insert(attachment->name);
+                }
+            } else if (tag == ClipSet::kRootTag) {
+                Add(LoadAnimationFile<ClipSet>(name).motions);
+            }
         }
-        return words;
+    }
+
+    void Add(const std::vector<Motion>& list) {
+        for (const Motion& motion : list) motions.insert(motion.name);
+    }
+};
+
+const AnimationNames& Animations() {
+    static const AnimationNames names;
+    return names;
+}
+
+bool IsMotion(const std::string& name) {
+    return Animations().motions.contains(name);
+}
+
+/// The children's moods name a pair of animations, one for the upper body and one for the lower.
+bool IsMoodOfBothHalves(const std::string& stem) {
+    return IsMotion(stem + "ss") && IsMotion(stem + "xs");
+}
+
+/// The girl and the boy play their moods through `Girl()` and `Boy()`.
+bool IsChild(std::string_view receiver) {
+    return receiver == "Girl" || receiver == "Boy";
+}
+
+bool IsBoard(const std::string& name) {
+    return Assets::Exists("Prefabs/UI/" + name + ".xml");
+}
+
+/// An empty name draws nothing.
+bool IsSprite(const std::string& name) {
+    return name.empty() || Atlas::FindSprite(name) != nullptr;
+}
+
+/// Whether the game's code declares the class.
+bool IsGameClass(std::string_view name) {
+    static const std::string kCode = [] {
+        std::string code;
+        for (const std::string& file : Files::List(kSourceRoot + "/src", ".h"))
+            code += Files::Read(kSourceRoot + "/src/" + file).value();
+        return code;
     }();
-    return kWords.contains(name) || (kWords.contains(name + "ss") && kWords.contains(name + "xs"));
+    return kCode.find(fmt::format("class {} ", name)) != std::string::npos;
 }
 
 /// All but the shared tags, and the fragments that only stand inside other templates.
@@ -86,7 +144,15 @@ TEST(Packaging, EveryBoardLoadsAndBindsItsButtons) {
     for (const ClassInfo* type : ClassInfo::All()) {
         if (!type->IsA(QZVUI::StaticClass()) || type == &QZVUI::StaticClass()) continue;
         const std::string name(type->Name().substr(kBoardClassPrefix.size()));
-        if (!Templates::Load("Prefabs/UI/" + name)) continue;
+        if (!Templates::Load("Prefabs/UI/" + name)) {
+            // Only the bases of the chain's boards and of the side modes' boards are no boards of their own, and the
+            // stand-ins that tests define.
+            static const std::set<std::string_view> kBases{"QZVUIChainBoard", "QZVUIModeBase", "PayingBoard",
+                                                           "ResultBoard"};
+            EXPECT_TRUE(!IsGameClass(type->Name()) || kBases.contains(type->Name()))
+                << type->Name() << " has no template";
+            continue;
+        }
         ++boards;
         EXPECT_EQ(Templates::Load("Prefabs/UI/" + name)->Get<Panel>()->Depth(), 0) << name;
         Boards().AsyncLoadUI(name, false);
@@ -121,43 +187,164 @@ TEST(Packaging, EveryPictureAnimationAndSoundOfEveryTemplateResolves) {
     }
 }
 
+/// One kind of name that the code spells out, and the calls that pass it.
+struct NameRule {
+    using Expect = std::function<void(const std::string& name, bool resolves)>;
+
+    std::string_view kind;
+    std::function<bool(const CodeCall&)> applies;
+    std::function<void(const CodeCall&, const Expect&)> check;
+    int found = 0;
+};
+
+std::function<bool(const CodeCall&)> CallOf(std::set<std::string_view> callees) {
+    return [callees = std::move(callees)](const CodeCall& call) { return callees.contains(call.callee); };
+}
+
+/// Board methods are also called bare, or through the base: `Open("Vip")`, `QZVUI::Open("Recharge")`.
+std::function<bool(const CodeCall&)> BoardCallOf(std::set<std::string_view> callees) {
+    return [callees = std::move(callees)](const CodeCall& call) {
+        return callees.contains(call.callee) && (call.scope.empty() || call.scope == "QZVUI") && !call.templated;
+    };
+}
+
+void EachName(const CodeCall& call, std::size_t argument, bool (*resolves)(const std::string&),
+              const NameRule::Expect& expect) {
+    for (const std::string& name : call.Argument(argument)) expect(name, resolves(name));
+}
+
+auto Names(std::size_t argument, bool (*resolves)(const std::string&)) {
+    return [=](const CodeCall& call, const NameRule::Expect& expect) { EachName(call, argument, resolves, expect); };
+}
+
+auto AllNames(bool (*resolves)(const std::string&)) {
+    return [=](const CodeCall& call, const NameRule::Expect& expect) {
+        for (std::size_t i = 0; i < call.arguments.size(); ++i) EachName(call, i, resolves, expect);
+    };
+}
+
+/// Any literal of that form, wherever it is passed.
+auto NamesLike(std::string_view pattern, bool (*resolves)(const std::string&)) {
+    return
+        [pattern = std::regex(std::string(pattern)), resolves](const CodeCall& call, const NameRule::Expect& expect) {
+            for (const auto& argument : call.arguments) {
+                for (const std::string& name : argument) {
+                    if (std::regex_match(name, pattern)) expect(name, resolves(name));
+                }
+            }
+        };
+}
+
+/// The boards that the chain names but the game never has, so their checks never pass.
+bool IsBoardOrKnownAbsent(const std::string& name) {
+    return IsBoard(name) || name == "LoginReward" || name == "FriendSend";
+}
+
+bool IsSdkCallback(const std::string& name) {
+    return QZVSdkHelper::StaticClass().FindMethod(name) != nullptr;
+}
+
+std::vector<NameRule> NameRules() {
+    const auto any = [](const CodeCall&) { return true; };
+    return {
+        {"sound", CallOf({"PlaySound", "PlayBGM"}), AllNames([](auto& name) { return IsSound("Audios/" + name); })},
+        {"sound of a button", CallOf({"AddOnClickWithAnimationAndSound"}),
+         Names(2, [](auto& name) { return name == QZVUI::kDefaultSound || IsSound("Audios/" + name); })},
+        {"sprite", CallOf({"SetSpriteName", "SetNormalSprite", "Wear"}), AllNames(IsSprite)},
+        {"animation",
+         [](const CodeCall& call) {
+             static const std::set<std::string_view> kCallees{"Play",     "Queue",       "Length",      "CrossFade",
+                                                              "ShowOnce", "PlayHintAni", "CoPlayEffect"};
+             return kCallees.contains(call.callee) && !IsChild(call.receiver);
+         },
+         AllNames(IsMotion)},
+        {"mood", [](const CodeCall& call) { return call.scope == "QZVLevelAnimation" && call.braces; },
+         AllNames(IsMoodOfBothHalves)},
+        {"mood", [](const CodeCall& call) { return IsChild(call.receiver); }, AllNames(IsMoodOfBothHalves)},
+        {"slot and attachment", CallOf({"SetAttachment"}),
+         [](const CodeCall& call, const NameRule::Expect& expect) {
+             for (const std::string& slot : call.Argument(0)) {
+                 const auto attachments = Animations().attachments.find(slot);
+                 expect(slot, attachments != Animations().attachments.end());
+                 for (const std::string& name : call.Argument(1)) {
+                     expect(slot + "/" + name,
+                            attachments != Animations().attachments.end() && attachments->second.contains(name));
+                 }
+             }
+         }},
+        {"board", BoardCallOf({"Open", "Close", "IsOpen"}), Names(0, IsBoard)},
+        {"board", CallOf({"OpenUI", "CloseUI", "IsTopUI", "AsyncLoadUI", "GetUI"}), Names(0, IsBoard)},
+        {"board of the chain", CallOf({"mBoardName"}), Names(0, IsBoardOrKnownAbsent)},
+        {"board method", [](const CodeCall& call) { return call.callee == "CallUIMethod" && !call.templated; },
+         [](const CodeCall& call, const NameRule::Expect& expect) {
+             for (const std::string& board : call.Argument(0)) {
+                 expect(board, IsBoard(board));
+                 const ClassInfo* type = ClassInfo::Find(std::string(kBoardClassPrefix) + board);
+                 for (const std::string& method : call.Argument(1)) {
+                     expect(board + "." + method, type && type->FindMethod(method));
+                 }
+             }
+         }},
+        {"board method", [](const CodeCall& call) { return call.callee == "CallUIMethod" && call.templated; },
+         Names(0, IsMethodOfSomeClass)},
+        {"handler", CallOf({"BindButton", "AddOnClickWithAnimation", "AddOnClickWithAnimationAndSound"}),
+         Names(1, IsMethodOfSomeClass)},
+        {"plug-in callback", CallOf({"PostPluginMessage"}), Names(0, IsSdkCallback)},
+        {"pooled template", CallOf({"Obtain", "ObtainPiece"}),
+         [](const CodeCall& call, const NameRule::Expect& expect) {
+             for (const std::string& folder : call.Argument(1)) {
+                 for (const std::string& name : call.Argument(0)) {
+                     expect(folder + "/" + name, Assets::Exists("Prefabs/" + folder + "/" + name + ".xml"));
+                 }
+             }
+         }},
+        {"template", any, NamesLike(R"(Prefabs/[\w/]*\w)", [](auto& name) { return Assets::Exists(name + ".xml"); })},
+        {"texture", any, NamesLike(R"(Textures/[\w/]*\w)", [](auto& name) { return Texture::Load(name) != nullptr; })},
+        {"material", any, NamesLike(R"(Materials/\w+)", [](auto& name) { return Material::Load(name) != nullptr; })},
+        {"configuration list", any, NamesLike(R"([A-Z]\w+Cfg)", IsConfigList)},
+    };
+}
+
+/// The game's code, with the string constants that each file may use: its own, and those of other files that no two
+/// files define differently.
+std::vector<std::pair<std::string, std::vector<CodeCall>>> GameCalls() {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const std::string& file : Files::List(kSourceRoot + "/src", "")) {
+        if (!file.starts_with("engine/")) sources.emplace_back(file, Files::Read(kSourceRoot + "/src/" + file).value());
+    }
+    std::map<std::string, std::string> shared;
+    std::set<std::string> clashing;
+    for (const auto& [file, source] : sources) {
+        for (const auto& [name, value] : FindStringConstants(source)) {
+            if (!shared.emplace(name, value).second && shared.at(name) != value) clashing.insert(name);
+        }
+    }
+    for (const std::string& name : clashing) shared.erase(name);
+
+    std::vector<std::pair<std::string, std::vector<CodeCall>>> calls;
+    for (const auto& [file, source] : sources) {
+        std::map<std::string, std::string> constants = FindStringConstants(source);
+        constants.merge(std::map(shared));
+        calls.emplace_back(file, FindCalls(source, constants));
+    }
+    return calls;
+}
+
 // Names that are put together at run time escape this; a wrong one is an error in the journey that reaches it.
 TEST(Packaging, EveryNameSpeltOutInTheCodeResolves) {
-    struct Rule {
-        std::regex pattern;  ///< Each of its groups is a name.
-        bool (*resolves)(const std::string&);
-        int found = 0;
-    };
-    Rule rules[] = {
-        {std::regex(R"re(PlaySound\("(\w+)")re"), [](const std::string& name) { return IsSound("Audios/" + name); }},
-        {std::regex(R"re("(Textures/[\w/]+)"[,;)])re"), [](auto& name) { return Texture::Load(name) != nullptr; }},
-        {std::regex(R"re("(Prefabs/[\w/]*\w)"[,;)])re"), [](auto& name) { return Assets::Exists(name + ".xml"); }},
-        {std::regex(R"re((?: Open|OpenUI|CloseUI|IsTopUI|CallUIMethod)\("(\w+)")re"),
-         [](const std::string& name) { return Assets::Exists("Prefabs/UI/" + name + ".xml"); }},
-        {std::regex(R"re(CallUIMethod(?:<\w+>\(|\([^,]+, )"(\w+)")re"), IsMethodOfSomeClass},
-        {std::regex(R"re("(On[A-Z]\w+Click)")re"), IsMethodOfSomeClass},
-        {std::regex(R"re("([A-Z]\w+Cfg)")re"), IsConfigList},
-        {std::regex(R"re(Set(?:SpriteName|NormalSprite)\((?:\w+ \? )?"(\w+)"(?: : "(\w+)")?\))re"),
-         [](const std::string& name) { return Atlas::FindSprite(name) != nullptr; }},
-        {std::regex(R"re([.>](?:Play|Queue|Length|SetAttachment)\((?:\w+, )?"(\w+)"(?:, "(\w+)")?)re"),
-         IsInSomeAnimationFile},
-    };
-
-    for (const std::string& file : Files::List(kSourceRoot + "/src", "")) {
-        if (file.starts_with("engine/")) continue;
-        for (const std::string& line : Split(Files::Read(kSourceRoot + "/src/" + file).value(), '\n')) {
-            if (line.find('"') == std::string::npos || line.starts_with('#')) continue;
-            for (Rule& rule : rules) {
-                for (std::sregex_iterator match(line.begin(), line.end(), rule.pattern), end; match != end; ++match) {
-                    for (const auto& name : *match | std::views::drop(1)) {
-                        rule.found += name.matched;
-                        EXPECT_TRUE(!name.matched || rule.resolves(name)) << file << ": " << name;
-                    }
-                }
+    std::vector<NameRule> rules = NameRules();
+    for (const auto& [file, calls] : GameCalls()) {
+        for (const CodeCall& call : calls) {
+            for (NameRule& rule : rules) {
+                if (!rule.applies(call)) continue;
+                rule.check(call, [&](const std::string& name, bool resolves) {
+                    ++rule.found;
+                    EXPECT_TRUE(resolves) << file << ":" << call.line << ": no " << rule.kind << " " << name;
+                });
             }
         }
     }
-    for (const Rule& rule : rules) EXPECT_GT(rule.found, 0) << "rule " << &rule - rules << " matches nothing any more";
+    for (const NameRule& rule : rules) EXPECT_GT(rule.found, 0) << "no " << rule.kind << " is named any more";
 }
 
 }  // namespace

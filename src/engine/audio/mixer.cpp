@@ -143,7 +143,8 @@ Mixer::Clip& Mixer::FindClip(std::string_view clipPath) {
     if (const std::string file = fmt::format("{}.ogg", clipPath); Assets::Exists(file)) {
         clip.file = Assets::PathOf(file);
     } else {
-        Log::Warning(fmt::format("No sound clip {}", clipPath));
+        // A sound that the game names and lacks is a fault of the game, which its tests must catch.
+        Log::Error(fmt::format("No sound clip {}", clipPath));
     }
     return clip;
 }
