@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "support/expected_error.h"
 
 namespace lune {
 namespace {
@@ -55,7 +56,8 @@ TEST_P(AudioTest, MusicKeepsItsStateThroughTheBackground) {
     EXPECT_THAT(mLog, testing::IsEmpty());
 }
 
-TEST_P(AudioTest, AMissingClipPlaysNothingAndIsWarnedAboutOnce) {
+TEST_P(AudioTest, AMissingClipPlaysNothingAndIsAnErrorOnce) {
+    const ExpectedError missing("Audios/Missing");
     mSource->SetClip("Audios/Missing");
     mSource->Play();
     mSource->PlayOnce("Audios/Missing");
