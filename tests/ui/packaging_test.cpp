@@ -55,15 +55,17 @@ struct AnimationNames {
     std::map<std::string, std::set<std::string>, std::less<>> attachments;  ///< By slot.
 
     AnimationNames() {
+        constexpr std::string_view kFolder = "Animations/";
         for (const std::string& file : Assets::List("Animations", ".xml")) {
-            const std::string name = file.substr(std::string_view("Animations/").size(), file.rfind('.') - 11);
+            const std::string name = file.substr(kFolder.size(), file.rfind('.') - kFolder.size());
             const std::string tag = DataElement::Open(name).Tag();
             if (tag == SkeletonData::kRootTag) {
                 const SkeletonData& skeleton = LoadAnimationFile<SkeletonData>(name);
                 Add(skeleton.motions);
                 for (const SlotData& slot : skeleton.slots) {
-                    for (const AttachmentPtr& attachment : slot.attachments)
+                    for (const AttachmentPtr& attachment : slot.attachments) {
                         attachments[slot.name].insert(attachment->name);
+                    }
                 }
             } else if (tag == ClipSet::kRootTag) {
                 Add(LoadAnimationFile<ClipSet>(name).motions);
@@ -108,8 +110,9 @@ bool IsSprite(const std::string& name) {
 bool IsGameClass(std::string_view name) {
     static const std::string kCode = [] {
         std::string code;
-        for (const std::string& file : Files::List(kSourceRoot + "/src", ".h"))
+        for (const std::string& file : Files::List(kSourceRoot + "/src", ".h")) {
             code += Files::Read(kSourceRoot + "/src/" + file).value();
+        }
         return code;
     }();
     return kCode.find(fmt::format("class {} ", name)) != std::string::npos;
