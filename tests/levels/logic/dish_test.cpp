@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/logic/level_base.h"
+#include "levels/logic/shuffles.h"
 #include "levels/screen/ui_level.h"
 #include "platform/host/host.h"
 #include "play/nodes.h"
@@ -152,6 +153,21 @@ TEST(GuidedPath, ALetterTracedTwiceInARowNeedsNoDots) {
     }
     level.OnGuideFinish();
     EXPECT_EQ(dotCount(), 0);
+}
+
+TEST(MatchLetters, EachLetterTakesTheFirstFreePlaceOfItsKind) {
+    // Trading tiles, and finding the letter that a butterfly level adds: a letter with no free place left is -1.
+    const struct {
+        const char* letters;
+        const char* order;
+        std::vector<int> places;
+    } cases[] = {
+        {"EWTREHH", "HEWTHER", {1, 2, 3, 6, 5, 0, 4}},
+        {"AAB", "BAA", {1, 2, 0}},
+        {"CART", "CAT", {0, 1, -1, 2}},
+        {"TEAT", "TEA", {0, 1, 2, -1}},
+    };
+    for (const auto& [letters, order, places] : cases) EXPECT_EQ(MatchLetters(letters, order), places) << letters;
 }
 
 }  // namespace
