@@ -13,6 +13,8 @@ void QZVUICommonDiamond::OnInit() {
     mOkBtn = BindButton("Board/BtnOk", "OnOkBtnClick");
     mCloseBtn = BindButton("Board/CloseBtn", "OnCloseBtnClick");
     mDiamondSprite = QZVGetChild("Board/DiamondSprite");
+    mButtonLabel = QZVGetChild<Label>("Board/BtnOk/Animation/LabelBtn");
+    if (mButtonLabel) mTemplateButtonText = mButtonLabel->Text();
 }
 
 void QZVUICommonDiamond::OnUnInit() {
@@ -25,8 +27,10 @@ void QZVUICommonDiamond::OnOpen(const ArgList& args) {
     QZVGetChild<Label>("Board/Reward/LabelNum")->SetText(args.Size() > 1 ? "+" + args.Get<std::string>(1) : "");
     ShowContent(args.GetOr<std::string>(2, ""));
     mCloseCallBack = args.GetOr(3, mCloseCallBack);
-    if (const std::string buttonText = args.GetOr<std::string>(4, ""); !buttonText.empty()) {
-        QZVGetChild<Label>("Board/BtnOk/Animation/LabelBtn")->SetText(buttonText);
+    // The board outlives its opens, so an open without a button text goes back to the template's.
+    if (mButtonLabel) {
+        const std::string buttonText = args.GetOr<std::string>(4, "");
+        mButtonLabel->SetText(buttonText.empty() ? mTemplateButtonText : buttonText);
     }
     QZVUIChainBoard::OnOpen(args);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "ui/chain/ui_chain_board.h"
 
 namespace lune {
+
+class Label;
 
 using CommonDiamondCloseCallback = Callback;
 
@@ -27,6 +31,8 @@ private:
     Ref<Node> mCloseBtn;
     Ref<Node> mDiamondSprite;
     CommonDiamondCloseCallback mCloseCallBack;
+    Ref<Label> mButtonLabel;
+    std::string mTemplateButtonText;
 };
 
 }  // namespace lune
