@@ -160,6 +160,21 @@ TEST_F(GuideTest, AnAbandonedGuideReleasesItsBoardAndComesAgain) {
     EXPECT_EQ(Saved("GUIDE_FINISH_2"), "1");
 }
 
+TEST_F(GuideTest, ABoardHearsOnlyOfTheStepsThatNameIt) {
+    UseConfig(R"({"GuideCfg": [{"Id": 20, "TriggerType": 2, "UI": "Level"}, {"Id": 20, "TriggerType": 2, "UI": "Level"},
+                               {"Id": 20, "TriggerType": 2},
+                               {"Id": 21, "TriggerType": 2}, {"Id": 21, "TriggerType": 2, "UI": "Level"}]})");
+    model.LoadConfig();
+    const Ref<TargetBoard> board = StandInBoard<TargetBoard>("Level");
+    // A last step that names no board tells none of the end; a first one that names none starts no board.
+    for (const auto& [guide, heard] : {std::pair{20, "start20 next0 done0 next1 done1 "}, {21, "next1 done1 end "}}) {
+        board->heard.clear();
+        EXPECT_TRUE(manager.TryStartGuide(GuideTriggerType::eExtraWord));
+        EXPECT_EQ(RunGuide(), guide);
+        EXPECT_EQ(board->heard, heard);
+    }
+}
+
 TEST_F(GuideTest, OnlyTheFirstExtraWordFreezesTheDish) {
     for (const int guide : {int{GuideId::eExtraWord}, 0}) {
         QZVEvent::ExtraWordEvent.Raise("ETA");
