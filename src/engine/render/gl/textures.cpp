@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "engine/base/error.h"
 
@@ -43,6 +44,21 @@ void Halve(Rgba* pixels, int width, int height) {
         const Rgba* row = pixels + std::ptrdiff_t{2} * y * width;
         for (int x = 0; x < width / 2; ++x, row += 2) *out++ = MeanOfFour(row, row + width);
     }
+}
+
+/// Premultiplies a row into `out`. Pictures written at run time are mostly runs of one colour, often clear, so the
+/// sum is done once for each run.
+std::vector<Rgba>::iterator Premultiply(std::span<const Rgba> row, std::vector<Rgba>::iterator out) {
+    Rgba from;
+    Rgba to;
+    for (const Rgba pixel : row) {
+        if (std::bit_cast<std::uint32_t>(pixel) != std::bit_cast<std::uint32_t>(from)) {
+            from = pixel;
+            to = pixel.Premultiplied();
+        }
+        *out++ = to;
+    }
+    return out;
 }
 
 bool IsResident(Texture& texture) {
@@ -131,8 +147,9 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
         mStaging.resize(static_cast<std::size_t>(rows) * region.width);
         auto out = mStaging.begin();
         for (int y = bottom; y < bottom + rows; ++y) {
-            const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width + region.x;
-            out = std::transform(row, row + region.width, out, [](Rgba pixel) { return pixel.Premultiplied(); });
+            out = Premultiply({image.pixels.data() + std::ptrdiff_t{y} * image.width + region.x,
+                               static_cast<std::size_t>(region.width)},
+                              out);
         }
         mGl.TexSubImage2D(GL_TEXTURE_2D, 0, region.x, bottom, region.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                           mStaging.data());
