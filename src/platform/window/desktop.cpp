@@ -14,6 +14,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/input/input_target.h"
 #include "engine/net/http.h"
+#include "engine/render/gl/textures.h"
 #include "platform/host/host.h"
 #include "platform/phone/device.h"
 #include "platform/window/gl_window.h"
@@ -111,8 +112,8 @@ void StartGame(Host& host, glm::ivec2 windowSize) {
     host.Boot();
     for (int frame = 0; frame < kFramesToLoadABoard && !Application::ShouldQuit(); ++frame)
         host.Step(kStartUpFrameSeconds);
-    // A rehearsal of the first picture, for its glyphs.
-    FrameBuilder().Build(windowSize.x, windowSize.y);
+    // A rehearsal of the first picture, for its glyphs and its pictures.
+    GlTextures::Prepare(FrameBuilder().Build(windowSize.x, windowSize.y));
 }
 
 }  // namespace

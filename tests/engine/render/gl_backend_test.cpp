@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <optional>
+
+#include "engine/render/gl/textures.h"
 #include "engine/render/offscreen_gl.h"
 #include "engine/widgets/frame_builder.h"
 #include "engine/widgets/label.h"
@@ -102,6 +105,22 @@ TEST_F(GlBackendTest, WrittenPixelsShowAfterApplyWithRowZeroAtTheBottom) {
         EXPECT_EQ(At(49, 149), kBlack) << when;
         texture->Unload();
     }
+}
+
+TEST_F(GlBackendTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
+    StageUi(R"(<Panel name="Board"><TextureWidget texture="Textures/Meadow" size="700 900"/>
+        <Panel name="Rabbit" at="-200 100"><Sprite sprite="logo_rabbit"/></Panel><Panel name="Table" at="100 -300"><Sprite sprite="picnic_table"/></Panel>
+        </Panel>)");
+    // A backend of its own for each, since each must load the pictures afresh.
+    std::optional<GlBackend> backend(std::in_place, SDL_GL_GetProcAddress);
+    const Image whenDrawn = backend->Capture(mBuilder.Build(768, 1364));
+    backend.reset();
+    GlTextures::Prepare(mBuilder.Build(768, 1364));
+    backend.emplace(SDL_GL_GetProcAddress);
+    mShot = backend->Capture(mBuilder.Build(768, 1364));
+    EXPECT_NE(At(-200, 100), kBlack);
+    EXPECT_NE(At(100, -300), kBlack);
+    EXPECT_TRUE(mShot.pixels == whenDrawn.pixels);
 }
 
 TEST_F(GlBackendTest, FilesAreReadOnlyWhenDrawnAndABadOneIsReportedOnce) {

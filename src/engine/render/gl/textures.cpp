@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <span>
 
 #include "engine/base/error.h"
@@ -65,10 +68,62 @@ bool IsResident(Texture& texture) {
     return texture.GetResidence() && texture.GetResidence()->handle != 0;
 }
 
+using Prepared = GlTextures::Prepared;
+
+/// Filled on one thread and emptied on another, with the window's opening between them.
+std::mutex gPreparedLock;
+std::map<std::string, Prepared, std::less<>> gPrepared;
+
+std::optional<Prepared> TakePrepared(const std::string& file) {
+    const std::scoped_lock lock(gPreparedLock);
+    auto node = gPrepared.extract(file);
+    if (node.empty()) return std::nullopt;
+    return std::move(node.mapped());
+}
+
+Prepared Decode(const std::string& file) {
+    baked_picture::Reader reader(file);
+    Prepared prepared{reader.Width(), reader.Height()};
+    const int levels = LevelsFor(prepared.width, prepared.height);
+    std::vector<Rgba> band;
+    for (std::span<Rgba> next; !(next = reader.ReadBand(band)).empty();) {
+        PixelRect region{0, 0, prepared.width, static_cast<int>(next.size()) / prepared.width};
+        prepared.bandRows.push_back(region.height);
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) {
+                Halve(next.data(), region.width, region.height);
+                region = {0, 0, region.width / 2, region.height / 2};
+            }
+            prepared.pixels.insert(prepared.pixels.end(), next.begin(), next.begin() + region.width * region.height);
+        }
+    }
+    return prepared;
+}
+
 }  // namespace
 
 GlTextures::~GlTextures() {
     for (const Entry& entry : mEntries) Free(entry);
+}
+
+void GlTextures::Prepare(const DrawList& list) {
+    std::vector<std::string> files;
+    for (const DrawCall& call : list.calls) {
+        Texture& texture = *call.state.texture;
+        if (IsResident(texture)) continue;
+        for (const Texture::Part& part : texture.Parts()) files.push_back(part.file);
+        if (texture.File().ends_with(baked_picture::kExtension)) files.push_back(texture.File());
+    }
+    for (const std::string& file : files) {
+        if (const std::scoped_lock lock(gPreparedLock); gPrepared.contains(file)) continue;
+        // A file that cannot be read is left to BeginFrame, which tells of it.
+        try {
+            Prepared prepared = Decode(file);
+            const std::scoped_lock lock(gPreparedLock);
+            gPrepared.emplace(file, std::move(prepared));
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void GlTextures::BeginFrame(const DrawList& list) {
@@ -88,6 +143,8 @@ void GlTextures::BeginFrame(const DrawList& list) {
     for (const DrawCall& call : list.calls) {
         if (!IsResident(*call.state.texture)) Load(*call.state.texture);
     }
+    const std::scoped_lock lock(gPreparedLock);
+    gPrepared.clear();
 }
 
 void GlTextures::Bind(Texture& texture) {
@@ -157,6 +214,11 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
 }
 
 void GlTextures::LoadBaked(Texture& texture) {
+    if (const std::optional<Prepared> prepared = TakePrepared(texture.File())) {
+        Allocate(texture, prepared->width, prepared->height, LevelsFor(prepared->width, prepared->height));
+        UploadPrepared(*prepared, 0, 0);
+        return;
+    }
     baked_picture::Reader reader(texture.File());
     Allocate(texture, reader.Width(), reader.Height(), LevelsFor(reader.Width(), reader.Height()));
     UploadBands(reader, 0, 0);
@@ -171,6 +233,10 @@ void GlTextures::LoadPng(Texture& texture) {
 }
 
 void GlTextures::LoadPart(const Texture::Part& part) {
+    if (const std::optional<Prepared> prepared = TakePrepared(part.file)) {
+        UploadPrepared(*prepared, part.cell.x, part.cell.y);
+        return;
+    }
     const bool loaded = Guarded([&] {
         baked_picture::Reader reader(part.file);
         UploadBands(reader, part.cell.x, part.cell.y);
@@ -185,6 +251,21 @@ void GlTextures::UploadBands(baked_picture::Reader& reader, int left, int bottom
     for (std::span<Rgba> band; !(band = reader.ReadBand(mStaging)).empty(); bottom += kBandRows) {
         const int rows = static_cast<int>(band.size()) / width;
         UploadWithMipmaps(band.data(), {left, bottom, width, rows}, LevelsFor(width, reader.Height()));
+    }
+}
+
+void GlTextures::UploadPrepared(const Prepared& prepared, int left, int bottom) {
+    const int levels = LevelsFor(prepared.width, prepared.height);
+    const Rgba* pixels = prepared.pixels.data();
+    for (const int rows : prepared.bandRows) {
+        PixelRect region{left, bottom, prepared.width, rows};
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) region = {region.x / 2, region.y / 2, region.width / 2, region.height / 2};
+            mGl.TexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
+                              GL_UNSIGNED_BYTE, pixels);
+            pixels += static_cast<std::ptrdiff_t>(region.width) * region.height;
+        }
+        bottom += rows;
     }
 }
 

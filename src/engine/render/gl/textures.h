@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/baked_picture.h"
@@ -18,10 +19,23 @@ public:
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
+    /// Decodes the baked pictures that the frame will need, with their mipmaps, so that the first BeginFrame only hands
+    /// them to GL. It needs no GL, and is for another thread to do while the window opens; what that BeginFrame leaves
+    /// is dropped.
+    static void Prepare(const DrawList& list);
+
     /// Uploads what the frame needs and GL lacks. A file that cannot be read is logged once, and draws nothing.
     void BeginFrame(const DrawList& list);
     /// Binds a texture of this frame, up to date.
     void Bind(Texture& texture);
+
+    /// A baked picture decoded ahead: the rows of each band, and for each band all its levels, one after the other.
+    struct Prepared {
+        int width = 0;
+        int height = 0;
+        std::vector<int> bandRows;
+        std::vector<Rgba> pixels;
+    };
 
 private:
     struct Entry {
@@ -39,6 +53,8 @@ private:
     void LoadPng(Texture& texture);
     void LoadPart(const Texture::Part& part);
     void UploadBands(baked_picture::Reader& reader, int left, int bottom);
+    /// Sends a picture that Prepare decoded.
+    void UploadPrepared(const Prepared& prepared, int left, int bottom);
     /// Sends premultiplied pixels to every level of the bound texture, and uses them up in doing so.
     void UploadWithMipmaps(Rgba* pixels, PixelRect region, int levels);
     /// Frees what is destroyed, unloaded or idle.
