@@ -138,6 +138,7 @@ void RunOnDesktop(const std::string& dataFolder) {
     if (!Application::Failure()) window.Present();
 
     // What the first picture could do without.
+    window.ShowIcon();
     Audio::Open();
     const ScopeExit closeAudio(Audio::Close);
     const std::future<void> network = std::async(std::launch::async, Http::Prepare);

@@ -50,7 +50,6 @@ SDL_Window* OpenWindow(GlWindow::Mode mode) {
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) throw NoGlError();
     SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
-    if (mode == GlWindow::Mode::OnDisplay) SetIcon(window);
     return window;
 }
 
@@ -101,6 +100,10 @@ bool GlWindow::Present() {
     if (!mBackend.Draw(mBuilder.Build(view.width, view.height), view)) return false;
     SDL_GL_SwapWindow(mWindow.get());
     return true;
+}
+
+void GlWindow::ShowIcon() {
+    SetIcon(mWindow.get());
 }
 
 Image GlWindow::Capture(int height) {

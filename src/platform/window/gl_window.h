@@ -35,6 +35,8 @@ public:
 
     /// Draws the scene, unless the window already shows this very frame. Returns whether it did.
     bool Present();
+    /// Gives the window the game's icon, which the first picture can do without.
+    void ShowIcon();
     /// Makes the next Present draw in any case.
     void Invalidate() { mBackend.Invalidate(); }
     /// A picture of the logical screen that is `height` pixels high.
