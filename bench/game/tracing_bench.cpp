@@ -29,7 +29,7 @@ constexpr const char* kEnterLevel = R"(
     reach MainView
     tap MainView/PlayBtn
     await Level
-    trace EXAMINE
+    trace WHETHER
     wait 3
 )";
 
