@@ -20,14 +20,24 @@ inline double ThreadMs() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The most memory that the process has held at once.
-inline double PeakMebibytes() {
+/// One of the memory figures of /proc/self/status, in mebibytes.
+inline double StatusMebibytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != key;) {
     }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+/// The most memory that the process has held at once.
+inline double PeakMebibytes() {
+    return StatusMebibytes("VmHWM:");
+}
+
+/// The memory that the process holds now.
+inline double ResidentMebibytes() {
+    return StatusMebibytes("VmRSS:");
 }
 
 }  // namespace lune::bench

@@ -1,5 +1,6 @@
 // campaign-bench: plays every level by taps, and draws the screen now and then. Prints how many times faster than real
-// time the play went, drawing aside, and the peak memory after level 100 and after the last.
+// time the play went, drawing aside, then the peak memory after level 100 and after the last, and the memory held at
+// those two moments. A peak only ever rises; what is held shows whether anything piles up.
 
 #include <fmt/format.h>
 
@@ -37,9 +38,11 @@ void PlayCampaign() {
     const double start = NowMs();
     game.Play("start\n campaign 100");
     const double early = PeakMebibytes();
+    const double earlyHeld = ResidentMebibytes();
     game.Play("campaign 1000");
     const double gameMs = 1000.0 * frames / play::Session::kFramesPerSecond;
-    fmt::print("{:.0f} {:.1f} {:.1f}\n", gameMs / (NowMs() - start - drawingMs), early, PeakMebibytes());
+    fmt::print("{:.0f} {:.1f} {:.1f} {:.1f} {:.1f}\n", gameMs / (NowMs() - start - drawingMs), early, PeakMebibytes(),
+               earlyHeld, ResidentMebibytes());
 }
 
 }  // namespace
