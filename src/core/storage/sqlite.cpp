@@ -94,10 +94,9 @@ void QZVSqlite::commit() {
         mTransationRefCount = 0;
         if (mBackup) mBackup->commit();
     } else {
-        const std::string reason = mErrMsg;
+        QZVTools::LogError("Sqlite transaction error!, exception info : {0}", mErrMsg);
         rollback();
         if (mBackup) mBackup->rollback();
-        QZVTools::LogError("Sqlite transaction error!, exception info : {0}", reason);
     }
 }
 

@@ -17,8 +17,9 @@ using testing::Pair;
 
 class BridgeTest : public LevelTest {
 protected:
-    BridgeTest() {
-        LoadLevels("1121112");
+    /// Level types in id order; 2 is a butterfly level.
+    explicit BridgeTest(std::string_view types = "1121112") {
+        LoadLevels(types);
         Start<QZVPlayerData>();
     }
 
@@ -46,6 +47,16 @@ TEST_F(BridgeTest, ASyncUnlocksByTheNumberThatThePlayerSees) {
     EXPECT_THAT(Sync(Grant(0, 4)), Pair(0, 0));
     EXPECT_THAT(Sync(Grant(0, 99)), Pair(7, 0));
     EXPECT_EQ(Saved("PlayerDiamond"), "425");
+}
+
+/// Butterflies so thick that the second is reached before the second ordinary level.
+class ButterflyRunTest : public BridgeTest {
+protected:
+    ButterflyRunTest() : BridgeTest("12221") {}
+};
+
+TEST_F(ButterflyRunTest, ASyncPassesOverAButterflyThatBearsTheSameNumber) {
+    EXPECT_THAT(Sync(Grant(0, 2)), Pair(5, 0));
 }
 
 TEST_F(BridgeTest, ASyncThatFailsStillEndsAndGrantsNothing) {

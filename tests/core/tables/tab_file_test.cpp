@@ -52,6 +52,12 @@ TEST_F(TabFileTest, TheEditorSavesWhatItCanLoad) {
     EXPECT_EQ(Files::Read(folder + "menu.tab"), "note\r\nId\tName\r\n1\tcaf\xE9 ?\r\n");
     EXPECT_EQ(QZVTabFileEditor("menu.tab", 2, TextEncoding::Latin1).GetString(3, "Name"), "café ?");
 
+    // The key line names the columns; a line above it is a row like any other.
+    EXPECT_TRUE(table.SetValue(1, 1, "memo") && table.SetValue(2, 2, "Dish"));
+    EXPECT_TRUE(table.HasColumn("Id") && table.HasColumn("Dish") && !table.HasColumn("Name"));
+    EXPECT_EQ(table.NewColumn("Price"), 3);
+    EXPECT_EQ(table.ToString(), "memo\t\t\r\nId\tDish\tPrice\r\n1\tcafé ☕\t\r\n");
+
     const ExpectedError failure("menu.tab/inside");
     EXPECT_FALSE(table.Save("menu.tab/inside"));
     EXPECT_FALSE(QZVTabFile().Load("menu.tab/inside"));
