@@ -138,7 +138,11 @@ int QZVGridHelper::GetIndex(const Ref<Node>& obj) const {
 }
 
 void QZVGridHelper::CenterOn(int pageIndex) {
-    if (!CenterOnChild || CenterOnChild->Centering || pageIndex < 0 || pageIndex >= GetPageCount()) return;
+    // A grid without a centring component has nothing to turn its pages with.
+    if (!CenterOnChild || !CenterOnChild->CenterOperate || CenterOnChild->Centering || pageIndex < 0 ||
+        pageIndex >= GetPageCount()) {
+        return;
+    }
     CenterOnChild->Centering = true;
     CenterOnChild->CenterOperate->CenterOn(At(Page, pageIndex));
 }

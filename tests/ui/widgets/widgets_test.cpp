@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/event.h"
 #include "engine/animation/skeleton.h"
 #include "engine/collision/box_collider.h"
 #include "engine/widgets/controls/layout.h"
 #include "engine/widgets/controls/progress_bar.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "support/frames.h"
 #include "support/ui_stage.h"
 #include "ui/widgets/comm_animation.h"
+#include "ui/widgets/diamond_node.h"
 #include "ui/widgets/grid_helper.h"
 #include "ui/widgets/spine_helper.h"
 #include "ui/widgets/sprite_shader.h"
@@ -55,6 +58,32 @@ TEST(CommAnimation, AFlightLeavesItsListAndNoCopyBehind) {
     EXPECT_EQ(root->ChildCount(), 1);
 }
 
+TEST(DiamondCounter, BumpsOnlyForANewBalanceAndEndsOnTheLastOne) {
+    const auto root = StageUi("<DiamondNode name='Gems' mDiamondLabel='Label'><Label name='Label'/></DiamondNode>");
+    const auto counter = root->Require<DiamondNode>("Gems");
+    const auto label = root->Require<Label>("Gems/Label");
+    counter->UpdateDiamond(false, 100);
+
+    QZVEvent::DiamondChangeEvent.Raise(90, 100);
+    RunSeconds(0.05f);
+    EXPECT_EQ(label->Owner().LocalScale(), Vec3(1));
+
+    QZVEvent::DiamondChangeEvent.Raise(100, 150);
+    RunSeconds(0.05f);
+    EXPECT_GT(label->Owner().LocalScale().x, 1);
+    EXPECT_EQ(label->Text(), "100");
+    RunSeconds(0.3f);
+    EXPECT_EQ(label->Text(), "150");
+    RunSeconds(1);
+
+    // Spent back to what the label still shows while a bump is on its way to the newer balance.
+    QZVEvent::DiamondChangeEvent.Raise(150, 200);
+    RunSeconds(0.1f);
+    QZVEvent::DiamondChangeEvent.Raise(200, 150);
+    RunSeconds(1);
+    EXPECT_EQ(label->Text(), "150");
+}
+
 TEST(GridHelper, FillsPagesAndGivesTouchesToTheCentredOne) {
     const auto root = StageUi(R"(<Widget name="Item" size="100 80" active="false"><BoxCollider/></Widget>
         <ScrollView name="List" movement="Horizontal"><Panel clip="300 160"/>
@@ -78,6 +107,13 @@ TEST(GridHelper, FillsPagesAndGivesTouchesToTheCentredOne) {
     grid.RemoveElement(2);
     EXPECT_EQ(grid.GetPageCount(), 1);
     EXPECT_EQ(root->Require("List/Grid/page0/item2")->LocalPosition(), Vec3(-100, -40, 0));
+
+    const auto still = StageUi("<Grid name='Still'/>");
+    QZVGridHelper fixed;
+    fixed.Init(still->Require<Grid>("Still"), root->Require("Item"), {}, {}, {0, 0}, 1, 1);
+    fixed.AddElement(2);
+    fixed.CenterOn(1);
+    EXPECT_EQ(fixed.GetCurrentPage(), 0);
 }
 
 TEST(Reskinning, ASpriteTurnsGrayAndASlotTakesATexture) {
