@@ -103,7 +103,8 @@ Task QZVLevelButterfly::CoChangeDish() {
     co_await Seconds(kTileMoveSeconds);
 
     QZVLevelBase::SetupWord();
-    EnableAlphabetPress(mGuideId == 0);
+    // The same rule as at the end of the dish's entry: a guide that holds the tiles keeps them.
+    EnableAlphabetPress((mGuideId == 0 || GuideId::IsFirstLevel(mGuideId)) && !mIsLevelFinished);
     mIsHintBtnEnable = true;
     DestroyCloneObj();
 }
