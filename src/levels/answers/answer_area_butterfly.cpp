@@ -84,7 +84,6 @@ void QZVAnswerAreaButterfly::MorphInto(int levelId) {
     MoveTable(false);
     QZVAnswerArea::OnEnter({levelId});
     MoveTable(true);
-    mAnswerRoot->Get<Widget>()->SetAlpha(0);
 
     Tween::Scale(mCloneObj, kMorphSeconds, mAnswerRoot->LocalScale());
     for (const Ref<Node>& oldRow : mCloneObj->Children()) {
