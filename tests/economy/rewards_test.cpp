@@ -49,11 +49,14 @@ TEST_F(RewardsTest, AnOldSaveKeepsItsDressesAndLosesAChoiceThatIsGone) {
     Store().setIntDataByKey("CurrentDress_1_1", 2);
     Store().setIntDataByKey("CurrentDress_2_1", 3);
     Store().setIntDataByKey("CurrentDress_5_1", 9);
+    Store().setIntDataByKey("CurrentDress_5_2", 3);
     StartEconomy();
     EXPECT_EQ(Saved("DRESS_UNLOCK_1_2_2"), "1");
     EXPECT_EQ(Saved("DRESS_UNLOCK_2_1_2"), "<absent>");
     EXPECT_EQ(mDresses.GetDressOrder(), "21311111111");
     EXPECT_EQ(Saved("CurrentDress_5_1"), "1");
+    EXPECT_EQ(mDresses.ReadCurrentDress(5, 2), 1) << "The letter tiles have no second kind of dress";
+    EXPECT_EQ(Saved("CurrentDress_5_2"), "1");
     EXPECT_EQ(mDresses.GetWornDress(1, 1), mDresses.GetDressData("1_1_2"));
     EXPECT_EQ(mDresses.GetWornDress(2, 1), nullptr);
 }

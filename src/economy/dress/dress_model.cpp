@@ -192,8 +192,9 @@ int QZVDressModel::GetRewardLoginDays() const {
 int QZVDressModel::ReadCurrentDress(int subjectId, int dressType) {
     const std::string key = fmt::format(CURRENT_DRESS_KEY, subjectId, dressType);
     const int num = Store().getIntDataByKey(key, DefaultDress(subjectId, dressType));
+    // A pair that the catalogue lacks has no dresses, so any number is beyond them.
     const DressList* dresses = GetDressDataList(subjectId, dressType);
-    if (!dresses || num <= std::ssize(*dresses)) return num;
+    if (num <= (dresses ? std::ssize(*dresses) : 0)) return num;
     SaveCurrentDress(subjectId, dressType, 1);
     return 1;
 }
