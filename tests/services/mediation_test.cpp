@@ -42,6 +42,9 @@ TEST_F(MediationTest, OnlineWeightsReplaceTheDefaultsOnlyWhenTheyMakeSense) {
 
     const ExpectedError tooFew("onlineWeights");
     EXPECT_THAT(NetworksAfterRestart("1,1"), ElementsAre(0, 3, 4, 5, 1, 2, 6));
+    // Zeros switch the ads off even when there are too few of them, and a weight past the batches still counts.
+    EXPECT_THAT(NetworksAfterRestart("0,0"), ElementsAre());
+    EXPECT_THAT(NetworksAfterRestart("0,0,0,5"), ElementsAre(0, 3, 4, 5, 1, 2, 6));
 }
 
 TEST_F(MediationTest, ACrashUnderAnAdBenchesItsBatchForTheDay) {

@@ -47,10 +47,10 @@ void AdsWeightHelper::refreshAdsOrder() {
 
 bool AdsWeightHelper::genAdsList(std::vector<int>& adsList, const std::vector<int>& weightList, const Batches& adsBatch,
                                  bool& isAllZeroWeight) const {
+    isAllZeroWeight = std::ranges::none_of(weightList, HasWeight);
     if (weightList.size() < adsBatch.size()) return false;
     std::vector<int> weights = weightList;
     weights.resize(adsBatch.size());
-    isAllZeroWeight = std::ranges::none_of(weights, HasWeight);
     if (m_showRatioEnable && weightList.size() == m_showRatioList.size()) {
         for (std::size_t batch = 0; batch < weights.size(); ++batch)
             weights[batch] *= m_showRatioList[batch] / kFullRatio;
