@@ -76,6 +76,7 @@ Vec3 QZVHelper::CalculateCubicBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 std::vector<Vec3> QZVHelper::GetFlyPath(Vec3 from, Vec3 ctrlPt, Vec3 to, int segmengNum) {
     const auto last = static_cast<float>(std::max(segmengNum - 1, 1));
     std::vector<Vec3> path;
+    path.reserve(static_cast<std::size_t>(std::max(segmengNum, 0)));
     for (int i = 0; i < segmengNum; ++i)
         path.push_back(CalculateCubicBezierPoint(static_cast<float>(i) / last, from, ctrlPt, to));
     return path;

@@ -22,7 +22,7 @@ void QZVObjectPool::OnCreate() {
 Ref<Node> QZVObjectPool::Obtain(const std::string& objName, const std::string& pathPrefix) {
     std::deque<Ref<Node>>& parked = pool[objName];
     while (!parked.empty()) {
-        const Ref<Node> obj = std::move(parked.front());
+        Ref<Node> obj = std::move(parked.front());
         parked.pop_front();
         if (!obj) continue;
         obj->SetActive(true);
@@ -34,7 +34,7 @@ Ref<Node> QZVObjectPool::Obtain(const std::string& objName, const std::string& p
 Ref<Node> QZVObjectPool::NewObject(const std::string& objName, const std::string& pathPrefix) {
     const Ref<Node> prefab = GetPrefab(pathPrefix, objName);
     QZVTools::Assert(static_cast<bool>(prefab), R"(There is no template "{0}" in "Prefabs/{1}")", objName, pathPrefix);
-    const Ref<Node> obj = Node::Instantiate(prefab);
+    Ref<Node> obj = Node::Instantiate(prefab);
     QZVAddComponent<PoolTag>(obj)->TagName = objName;
     obj->SetActive(true);
     obj->SetName(objName);

@@ -129,7 +129,7 @@ private:
             CloseBracket();
             return value;
         }
-        const std::string word = Word();
+        std::string word = Word();
         if (std::isalpha(static_cast<unsigned char>(word.front())) == 0) return word;
         return Accept("(") ? Call(word) : mVariables.Get(word);
     }

@@ -37,7 +37,9 @@ public:
     std::string ToPng() const;
 
 private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * mWidth + x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x);
+    }
 
     int mWidth;
     int mHeight;

@@ -29,7 +29,7 @@ int QZVHintHelper::FindNextWord() const {
 
 QZVHintWord QZVHintHelper::GetTips() {
     if (!CanTips()) return {};
-    const QZVHintWord result = mPickWord.empty() ? TakeTurn() : TakePick();
+    QZVHintWord result = mPickWord.empty() ? TakeTurn() : TakePick();
     mTipsWord.insert(result.Word);
     return result;
 }
@@ -43,7 +43,7 @@ QZVHintWord QZVHintHelper::TakeTurn() {
     const int turn = FindNextWord();
     Index = (turn + 1) % static_cast<int>(WordList.size());
     QZVHintWord& next = At(WordList, turn);
-    const QZVHintWord result = next.CopyWithCheck(mPickFlag);
+    QZVHintWord result = next.CopyWithCheck(mPickFlag);
     ++next.Index;
     return result;
 }

@@ -54,7 +54,7 @@ void CutJumpShort(const Ref<Clips>& ani, const Ref<Node>& light) {
 
 void QZVLevelBase::FindButtons() {
     const auto find = [this](std::string_view path, Ref<Clips>& ani, Ref<Node>& light) {
-        const Ref<Node> button = QZVGetChild(path);
+        Ref<Node> button = QZVGetChild(path);
         ani = QZVGetChild<Clips>(button, "Animation");
         light = QZVGetChild(button, "Animation/Light");
         return button;

@@ -27,7 +27,7 @@ Task BlinkOnce(Ref<Node> frame) {
 
 Ref<Node> FlyParticles(const Ref<Node>& effect, const Ref<Node>& parent, Vec3 from, Vec3 to, float seconds) {
     constexpr float kLingerSeconds = 0.2f;
-    const Ref<Node> copy = Node::Instantiate(effect, parent);
+    Ref<Node> copy = Node::Instantiate(effect, parent);
     copy->ResetPose();
     copy->SetActive(true);
     const auto systems = copy->GetAllInChildren<Particles>();

@@ -44,7 +44,7 @@ ReportChannel ReportChannel::Open(std::string channel, std::string language) {
 
 std::string ReportChannel::Send(std::string_view table, std::string_view option) const {
     if (mServerPrefix.empty()) return {};
-    const std::string url =
+    std::string url =
         fmt::format("{}?table={}&token={}&time={}&channel={}&lang={}&device={}&option={}", mServerPrefix,
                     EscapeQueryValue(table), EscapeQueryValue(mToken), QZVHelper::ConvertTimeToStr(QZVHelper::Time()),
                     mChannel, mLanguage, EscapeQueryValue(mDevice), EscapeQueryValue(option));

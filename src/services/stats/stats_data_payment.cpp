@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "core/helper.h"
@@ -47,7 +48,7 @@ void StatsDataPayment::newPayment(float price) {
     }
     mSumPay += price;
     Store().setFloatDataByKey(kSumPay, mSumPay);
-    mPaymentList.front() += static_cast<int>(price * kCentsPerDollar + 0.5f);
+    mPaymentList.front() += static_cast<int>(std::lround(price * kCentsPerDollar));
     Store().setStrDataByKey(kPaymentList, fmt::format("{},{}", CurDate(), fmt::join(mPaymentList, ",")));
 }
 
