@@ -141,7 +141,10 @@ void GlTextures::BeginFrame(const DrawList& list) {
     }
     Sweep(needsRoom);
     for (const DrawCall& call : list.calls) {
-        if (!IsResident(*call.state.texture)) Load(*call.state.texture);
+        Texture& texture = *call.state.texture;
+        if (!IsResident(texture)) Load(texture);
+        // Here rather than when bound, while the parts decoded ahead are still at hand.
+        if (texture.GetResidence()->partsLoaded < texture.Parts().size()) Bind(texture);
     }
     const std::scoped_lock lock(gPreparedLock);
     gPrepared.clear();
@@ -174,7 +177,7 @@ void GlTextures::Load(Texture& texture) {
     } else if (texture.File().empty()) {
         const Image& image = texture.Pixels();
         Allocate(texture, image.width, image.height, 1);
-        UploadRegion(image, {0, 0, image.width, image.height});
+        UploadRegion(image, texture.Shown());
     } else if (!Guarded([&] {
                    texture.File().ends_with(baked_picture::kExtension) ? LoadBaked(texture) : LoadPng(texture);
                })) {
