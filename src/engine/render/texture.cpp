@@ -63,6 +63,13 @@ TexturePtr Texture::Create(int width, int height) {
     auto texture = std::make_shared<Texture>();
     texture->mSize = Vec2(width, height);
     texture->mImage = {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
+    texture->mShown = {0, 0, width, height};
+    return texture;
+}
+
+TexturePtr Texture::CreateSparse(int width, int height) {
+    TexturePtr texture = Create(width, height);
+    texture->mShown = {};
     return texture;
 }
 
@@ -95,6 +102,7 @@ void Texture::Fill(const PixelRect& area, Rgba pixel) {
 void Texture::Apply() {
     if (mWritten.IsEmpty()) return;
     mRevision = NextRevision();
+    mShown = mShown.Union(mWritten);
     if (mResidence) {
         std::vector<PixelRect>& stale = mResidence->stale;
         if (stale.size() >= kMaxStaleRegions) {

@@ -28,6 +28,9 @@ public:
     static TexturePtr CreatePage(int side);
     /// A writable, transparent picture of one pixel per UI unit, without mipmaps.
     static TexturePtr Create(int width, int height);
+    /// The same, for a picture that is drawn from only where it has been written: only that part is sent to GL, and
+    /// the rest may hold anything there.
+    static TexturePtr CreateSparse(int width, int height);
     /// One opaque white pixel, for drawing plain colour.
     static const TexturePtr& White();
 
@@ -72,6 +75,8 @@ public:
     const std::string& File() const { return mFile; }
     /// Empty unless the texture is writable.
     const Image& Pixels() const { return mImage; }
+    /// The part of a writable texture that GL needs: all of it, unless it is sparse.
+    const PixelRect& Shown() const { return mShown; }
     /// Changes whenever the picture does, and is never the same for two textures.
     std::uint64_t Revision() const { return mRevision; }
 
@@ -85,6 +90,7 @@ private:
     std::vector<Part> mParts;
     Image mImage;
     PixelRect mWritten;
+    PixelRect mShown;
     std::uint64_t mRevision = NextRevision();
     std::shared_ptr<Residence> mResidence;
 };

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <optional>
 
+#include "engine/render/baked_picture.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/offscreen_gl.h"
 #include "engine/widgets/frame_builder.h"
@@ -121,6 +123,37 @@ TEST_F(GlBackendTest, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawn) {
     EXPECT_NE(At(-200, 100), kBlack);
     EXPECT_NE(At(100, -300), kBlack);
     EXPECT_TRUE(mShot.pixels == whenDrawn.pixels);
+}
+
+TEST_F(GlBackendTest, SpritesDecodedAheadNeedTheirFilesNoMore) {
+    const std::string file = testing::TempDir() + "letterlune-" + std::to_string(getpid()) + ".pic";
+    std::ofstream(file, std::ios::binary) << baked_picture::Encode({64, 64, std::vector<Rgba>(64 * 64, kRed)});
+    StageUi(R"(<Panel name="Board"><TextureWidget size="200"/></Panel>)")
+        ->Require<TextureWidget>("Board")
+        ->SetTexture(Texture::FromSpriteFile("Red", file, {64, 64}));
+    GlTextures::Prepare(mBuilder.Build(768, 1364));
+    std::remove(file.c_str());
+    Shoot();
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(GlBackendTest, ASparsePictureShowsWhatIsWrittenBeforeAndAfterItIsLoaded) {
+    const TexturePtr texture = Texture::CreateSparse(100, 300);
+    texture->Fill({0, 0, 100, 100}, kRed);
+    texture->Apply();
+    EXPECT_EQ(texture->Shown(), (PixelRect{0, 0, 100, 100}));
+    StageUi(R"(<Panel name="Board"><TextureWidget/></Panel>)")->Require<TextureWidget>("Board")->SetTexture(texture);
+    Shoot();
+    EXPECT_EQ(At(0, -100), kRed);
+
+    texture->Fill({0, 200, 100, 100}, kBlue);
+    texture->Apply();
+    for (const char* when : {"updated", "loaded again"}) {
+        Shoot();
+        EXPECT_EQ(At(0, -100), kRed) << when;
+        EXPECT_EQ(At(0, 100), kBlue) << when;
+        texture->Unload();
+    }
 }
 
 TEST_F(GlBackendTest, FilesAreReadOnlyWhenDrawnAndABadOneIsReportedOnce) {

@@ -88,11 +88,13 @@ PixelRect GlyphCache::Reserve(int width, int height) {
     if (shelf == mShelves.end()) {
         int bottom = mShelves.empty() ? 0 : mShelves.back().y + mShelves.back().height;
         if (mPages.empty() || bottom + shelfHeight > kPageSize) {
-            mPages.push_back(Texture::Create(kPageSize, kPageSize));
+            mPages.push_back(Texture::CreateSparse(kPageSize, kPageSize));
             mShelves.clear();
             bottom = 0;
         }
         shelf = mShelves.insert(mShelves.end(), {0, bottom, 0, shelfHeight});
+        // Only what is written reaches GL: so the whole row does, gaps and all, for the filter to find them clear.
+        mPages.back()->Fill({0, bottom, kPageSize, shelfHeight}, {});
     }
     const PixelRect cell{shelf->width, shelf->y, width, height};
     shelf->width += width;
