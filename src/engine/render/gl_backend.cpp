@@ -30,7 +30,7 @@ PixelRect Letterbox(int windowWidth, int windowHeight, Vec2 screen) {
 
 class GlBackend::Device {
 public:
-    explicit Device(FunctionLoader loader) : mGl(loader) {
+    Device(FunctionLoader loader, std::string programCache) : mGl(loader), mPrograms(mGl, std::move(programCache)) {
         mGl.GenBuffers(1, &mVertexBuffer);
         mGl.GenBuffers(1, &mIndexBuffer);
         mGl.BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -119,13 +119,14 @@ private:
     }
 
     GlFunctions mGl;
-    GlPrograms mPrograms{mGl};
+    GlPrograms mPrograms;
     GlTextures mTextures{mGl};
     GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
 };
 
-GlBackend::GlBackend(FunctionLoader loader) : mDevice(std::make_unique<Device>(loader)) {}
+GlBackend::GlBackend(FunctionLoader loader, std::string programCache)
+    : mDevice(std::make_unique<Device>(loader, std::move(programCache))) {}
 
 GlBackend::~GlBackend() = default;
 

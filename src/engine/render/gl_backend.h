@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
@@ -19,8 +20,9 @@ public:
     /// Finds a GL function by name, as SDL_GL_GetProcAddress does.
     using FunctionLoader = void* (*)(const char* name);
 
-    /// Raises an error when the context is not fit for drawing.
-    explicit GlBackend(FunctionLoader loader);
+    /// Raises an error when the context is not fit for drawing. With a `programCache`, the linked shaders are kept in
+    /// that file from one run to the next.
+    explicit GlBackend(FunctionLoader loader, std::string programCache = {});
     ~GlBackend();
 
     /// Draws into `view` of the window, with black around it. Returns false, having done nothing, when the window

@@ -17,6 +17,9 @@ public:
     /// Throws when the assets are missing, or the data folder cannot be had.
     explicit Host(const std::string& dataFolder);
 
+    /// The data folder, absolute.
+    const std::string& DataPath() const { return mDataFolder.Path(); }
+
     /// Builds the scene, whose entry component starts the game.
     void Boot();
     /// Lets real time pass: one frame of the game, unless that stands still.

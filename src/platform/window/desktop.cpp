@@ -15,6 +15,7 @@
 #include "engine/input/input_target.h"
 #include "engine/net/http.h"
 #include "engine/render/gl/textures.h"
+#include "engine/render/text/font.h"
 #include "platform/host/host.h"
 #include "platform/phone/device.h"
 #include "platform/window/gl_window.h"
@@ -107,13 +108,17 @@ void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
 }
 
-/// Runs the game until the loading board is up.
-void StartGame(Host& host, glm::ivec2 windowSize) {
+/// Runs the game until the loading board is up, and rehearses its first picture for the glyphs and the pictures in it.
+/// The game starts only once there is a display to play on, whose size it is told.
+void StartGame(Host& host, std::future<glm::ivec2> windowSize) {
+    // Meanwhile the font library and the score of others that it needs are loaded. Libraries load one at a time, and
+    // this is over before the window's GL driver, which takes a while, begins to load.
+    Font::Default();
+    const glm::ivec2 size = windowSize.get();
     host.Boot();
     for (int frame = 0; frame < kFramesToLoadABoard && !Application::ShouldQuit(); ++frame)
         host.Step(kStartUpFrameSeconds);
-    // A rehearsal of the first picture, for its glyphs and its pictures.
-    GlTextures::Prepare(FrameBuilder().Build(windowSize.x, windowSize.y));
+    GlTextures::Prepare(FrameBuilder().Build(size.x, size.y));
 }
 
 }  // namespace
@@ -128,11 +133,17 @@ void RunOnDesktop(const std::string& dataFolder) {
     Host host(dataFolder);
     Device::SetUrlOpener(OpenUrl);
     const ScopeExit quitSdl(SDL_Quit);
-    const GlWindow::Video video(GlWindow::Mode::OnDisplay);
+    // SDL's first step loads a library of its own, which had better not wait for the font's.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
 
-    // Loading the GL driver takes longer than starting the game, and neither needs the other.
-    std::future<void> started = std::async(std::launch::async, StartGame, std::ref(host), GlWindow::FittedSize());
-    GlWindow window(GlWindow::Mode::OnDisplay);
+    // Opening the display and loading the GL driver take longer than starting the game, and neither needs the other.
+    std::promise<glm::ivec2> windowSize;
+    std::future<void> started = std::async(std::launch::async, StartGame, std::ref(host), windowSize.get_future());
+    // Without a display, the game's start hears so rather than waiting for ever.
+    const ScopeExit noDisplay([&windowSize] { std::promise<glm::ivec2>().swap(windowSize); });
+    const GlWindow::Video video(GlWindow::Mode::OnDisplay);
+    windowSize.set_value(GlWindow::FittedSize());
+    GlWindow window(GlWindow::Mode::OnDisplay, host.DataPath() + "/gl-programs.cache");
     started.get();
     heap.Wait();
     if (!Application::Failure()) window.Present();

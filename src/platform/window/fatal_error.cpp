@@ -1,7 +1,6 @@
 #include "platform/window/fatal_error.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/render/text/ttf_library.h"
 
 namespace lune {
 namespace {
@@ -32,12 +32,20 @@ void ShowPlainBox(const std::string& message) {
     constexpr SDL_Color kInk{0x47, 0x1e, 0x00, 0xff};
     constexpr SDL_Color kPaper{0xff, 0xfa, 0xf0, 0xff};
 
+    const TtfLibrary* library = nullptr;
+    try {
+        library = &Ttf();
+    } catch (const std::exception&) {
+        return;
+    }
+    const TtfLibrary& ttf = *library;
+
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return;
-    TTF_Font* font = TTF_OpenFont(Assets::PathOf("Fonts/Quicksand-Bold.ttf").c_str(), kFontSize);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || ttf.TTF_Init() != 0) return;
+    TTF_Font* font = ttf.TTF_OpenFont(Assets::PathOf("Fonts/Quicksand-Bold.ttf").c_str(), kFontSize);
     if (font == nullptr) return;
     const std::string text = message + "\n\nClick or press any key to close.";
-    SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kInk, kTextWidth);
+    SDL_Surface* lines = ttf.TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kInk, kTextWidth);
     if (lines == nullptr) return;
     SDL_Window* window = SDL_CreateWindow(kBoxTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           lines->w + 2 * kMargin, lines->h + 2 * kMargin, 0);

@@ -88,11 +88,11 @@ glm::ivec2 GlWindow::FittedSize() {
     return glm::round(ScreenSize() * std::min(room.x, room.y));
 }
 
-GlWindow::GlWindow(Mode mode)
+GlWindow::GlWindow(Mode mode, std::string programCache)
     : mVideo(mode),
       mWindow(OpenWindow(mode), SDL_DestroyWindow),
       mContext(OpenContext(mWindow.get()), SDL_GL_DeleteContext),
-      mBackend(SDL_GL_GetProcAddress) {}
+      mBackend(SDL_GL_GetProcAddress, std::move(programCache)) {}
 
 bool GlWindow::Present() {
     const PixelRect view = View();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/render/gl_backend.h"
@@ -30,8 +31,8 @@ public:
     /// The size that a window starts with: the logical screen, as large as fits the display with some air around it.
     static glm::ivec2 FittedSize();
 
-    /// Throws when there is no display or no GL.
-    explicit GlWindow(Mode mode);
+    /// Throws when there is no display or no GL. The GL programs are kept in `programCache`, if one is named.
+    explicit GlWindow(Mode mode, std::string programCache = {});
 
     /// Draws the scene, unless the window already shows this very frame. Returns whether it did.
     bool Present();

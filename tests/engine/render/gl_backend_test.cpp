@@ -5,14 +5,19 @@
 
 #include <fstream>
 #include <optional>
+#include <string_view>
+#include <utility>
 
+#include "engine/base/files.h"
 #include "engine/render/baked_picture.h"
+#include "engine/render/gl/functions.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/offscreen_gl.h"
 #include "engine/widgets/frame_builder.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_widget.h"
 #include "support/expected_error.h"
+#include "support/temp_folder.h"
 #include "support/ui_stage.h"
 
 namespace lune {
@@ -30,6 +35,22 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 
 MATCHER_P3(IsAbout, r, g, b, "") {
     return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
+}
+
+int gCompilations = 0;
+PFNGLCOMPILESHADERPROC gCompile = nullptr;
+
+void CountedCompile(GLuint shader) {
+    ++gCompilations;
+    gCompile(shader);
+}
+
+/// Hands out the driver's functions, but counts the shaders compiled.
+void* CountingLoader(const char* name) {
+    void* function = SDL_GL_GetProcAddress(name);
+    if (std::string_view(name) != "glCompileShader") return function;
+    gCompile = reinterpret_cast<PFNGLCOMPILESHADERPROC>(function);
+    return reinterpret_cast<void*>(&CountedCompile);
 }
 
 class GlBackendTest : public testing::Test {
@@ -186,6 +207,47 @@ TEST_F(GlBackendTest, AFrameEqualToTheLastIsSkipped) {
     EXPECT_FALSE(draws());
     mBackend.Invalidate();
     EXPECT_TRUE(draws());
+}
+
+TEST_F(GlBackendTest, LinkedProgramsAreKeptBetweenRunsAndAnUnfitFileIsReplaced) {
+    StageUi(R"(<Panel name="Board">
+        <TextureWidget name="Veil" solid="true" size="100" at="-200 0" color="#ff0000" alpha="0.5"/>
+        <TextureWidget name="Gray" solid="true" size="100" color="#ff0000" shader="Unlit/Transparent ColoredGray"/>
+        <TextureWidget name="Square" solid="true" size="100" at="200 0" material="Materials/RectangleMask"/>
+        <TextureWidget name="Round" solid="true" size="100" at="0 200" material="Materials/CycleMask"/>
+        </Panel>)");
+    const TempFolder folder;
+    const std::string cache = folder.Path() + "/programs";
+    // Each run is a backend of its own, which keeps its programs when it goes.
+    const auto run = [&] {
+        gCompilations = 0;
+        GlBackend backend(CountingLoader, cache);
+        return std::pair(backend.Capture(mBuilder.Build(768, 1364)).pixels, gCompilations);
+    };
+    const auto [picture, compilations] = run();
+    EXPECT_EQ(compilations, 8) << "two stages for each of the four shaders";
+    EXPECT_EQ(run(), std::pair(picture, 0));
+
+    const std::string kept = *Files::Read(cache);
+    std::string otherDriver = kept;
+    otherDriver[kept.find('\n') + 1] ^= 1;
+    std::string spoiled = kept;
+    spoiled.back() ^= 0x55;
+    const struct {
+        const char* what;
+        std::string content;
+        int compilations;
+    } kUnfit[] = {
+        {"cut short", kept.substr(0, kept.size() / 2), 8},
+        {"from another driver", otherDriver, 8},
+        {"with its last program spoiled", spoiled, 2},
+        {"no cache at all", "Moonlight", 8},
+    };
+    for (const auto& unfit : kUnfit) {
+        ASSERT_TRUE(Files::Write(cache, unfit.content));
+        EXPECT_EQ(run(), std::pair(picture, unfit.compilations)) << unfit.what;
+        EXPECT_EQ(run(), std::pair(picture, 0)) << unfit.what;
+    }
 }
 
 TEST_F(GlBackendTest, TextSitsInTheMiddleOfItsOutline) {

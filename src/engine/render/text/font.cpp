@@ -1,6 +1,5 @@
 #include "engine/render/text/font.h"
 
-#include <SDL_ttf.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
+#include "engine/render/text/ttf_library.h"
 
 namespace lune {
 namespace {
@@ -75,19 +75,19 @@ public:
 
     bool Open() {
         if (!std::exchange(mTried, true)) {
-            mMeasurer.reset(TTF_OpenFont(mFile.c_str(), kMeasuringSize));
-            mRasteriser.reset(TTF_OpenFont(mFile.c_str(), kMeasuringSize));
-            if (mMeasurer) TTF_SetFontHinting(mMeasurer.get(), TTF_HINTING_NONE);
-            if (mRasteriser) TTF_SetFontHinting(mRasteriser.get(), TTF_HINTING_NONE);
+            mMeasurer.reset(Ttf().TTF_OpenFont(mFile.c_str(), kMeasuringSize));
+            mRasteriser.reset(Ttf().TTF_OpenFont(mFile.c_str(), kMeasuringSize));
+            if (mMeasurer) Ttf().TTF_SetFontHinting(mMeasurer.get(), TTF_HINTING_NONE);
+            if (mRasteriser) Ttf().TTF_SetFontHinting(mRasteriser.get(), TTF_HINTING_NONE);
         }
         return mMeasurer && mRasteriser;
     }
 
-    bool Has(char32_t character) { return Open() && TTF_GlyphIsProvided32(mMeasurer.get(), character) != 0; }
+    bool Has(char32_t character) { return Open() && Ttf().TTF_GlyphIsProvided32(mMeasurer.get(), character) != 0; }
 
     float Advance(char32_t character) {
         int advance = 0;
-        TTF_GlyphMetrics32(mMeasurer.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        Ttf().TTF_GlyphMetrics32(mMeasurer.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
         return static_cast<float>(advance) / kMeasuringSize;
     }
 
@@ -103,15 +103,15 @@ public:
 
     GlyphBitmap Rasterise(char32_t character, int size, int outline) {
         TTF_Font* font = mRasteriser.get();
-        if (std::exchange(mSize, size) != size) TTF_SetFontSize(font, size);
+        if (std::exchange(mSize, size) != size) Ttf().TTF_SetFontSize(font, size);
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-        const std::unique_ptr<SDL_Surface, Closer> body(TTF_RenderGlyph32_Blended(font, character, kWhite));
+        Ttf().TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        const std::unique_ptr<SDL_Surface, Closer> body(Ttf().TTF_RenderGlyph32_Blended(font, character, kWhite));
         if (!body) return {};
 
         GlyphBitmap bitmap = CoverageOf(*body, outline);
-        const int ascent = std::max(top, TTF_FontAscent(font));
+        const int ascent = std::max(top, Ttf().TTF_FontAscent(font));
         bitmap.origin = Vec2(outline + std::max(0, -left), bitmap.height - outline - ascent);
         if (outline > 0) Grow(bitmap, outline);
         return bitmap;
@@ -122,18 +122,18 @@ private:
 
     /// The library counts its users, so each face holds it open for itself.
     struct Library {
-        Library() { TTF_Init(); }
-        ~Library() { TTF_Quit(); }
+        Library() { Ttf().TTF_Init(); }
+        ~Library() { Ttf().TTF_Quit(); }
     };
 
     struct Closer {
-        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+        void operator()(TTF_Font* font) const { Ttf().TTF_CloseFont(font); }
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
 
     int Width(const char* text) {
         int width = 0;
-        TTF_SizeUTF8(mMeasurer.get(), text, &width, nullptr);
+        Ttf().TTF_SizeUTF8(mMeasurer.get(), text, &width, nullptr);
         return width;
     }
 
@@ -152,7 +152,7 @@ Font& Font::Default() {
 
 Font::Font(std::string file) {
     mFaces.push_back(std::make_unique<Face>(file));
-    if (!mFaces.front()->Open()) throw Error(fmt::format("Cannot read the font {}: {}", file, TTF_GetError()));
+    if (!mFaces.front()->Open()) throw Error(fmt::format("Cannot read the font {}: {}", file, SDL_GetError()));
     for (const char* fallback : kFallbackFiles) mFaces.push_back(std::make_unique<Face>(fallback));
 }
 
