@@ -84,17 +84,16 @@ std::optional<Prepared> TakePrepared(const std::string& file) {
 Prepared Decode(const std::string& file) {
     baked_picture::Reader reader(file);
     Prepared prepared{reader.Width(), reader.Height()};
-    const int levels = LevelsFor(prepared.width, prepared.height);
+    prepared.levels.resize(static_cast<std::size_t>(LevelsFor(prepared.width, prepared.height)));
     std::vector<Rgba> band;
     for (std::span<Rgba> next; !(next = reader.ReadBand(band)).empty();) {
         PixelRect region{0, 0, prepared.width, static_cast<int>(next.size()) / prepared.width};
-        prepared.bandRows.push_back(region.height);
-        for (int level = 0; level < levels; ++level) {
-            if (level > 0) {
+        for (std::vector<Rgba>& level : prepared.levels) {
+            if (&level != &prepared.levels.front()) {
                 Halve(next.data(), region.width, region.height);
                 region = {0, 0, region.width / 2, region.height / 2};
             }
-            prepared.pixels.insert(prepared.pixels.end(), next.begin(), next.begin() + region.width * region.height);
+            level.insert(level.end(), next.begin(), next.begin() + region.width * region.height);
         }
     }
     return prepared;
@@ -218,7 +217,7 @@ void GlTextures::UploadRegion(const Image& image, const PixelRect& region) {
 
 void GlTextures::LoadBaked(Texture& texture) {
     if (const std::optional<Prepared> prepared = TakePrepared(texture.File())) {
-        Allocate(texture, prepared->width, prepared->height, LevelsFor(prepared->width, prepared->height));
+        Allocate(texture, prepared->width, prepared->height, static_cast<int>(prepared->levels.size()));
         UploadPrepared(*prepared, 0, 0);
         return;
     }
@@ -258,17 +257,12 @@ void GlTextures::UploadBands(baked_picture::Reader& reader, int left, int bottom
 }
 
 void GlTextures::UploadPrepared(const Prepared& prepared, int left, int bottom) {
-    const int levels = LevelsFor(prepared.width, prepared.height);
-    const Rgba* pixels = prepared.pixels.data();
-    for (const int rows : prepared.bandRows) {
-        PixelRect region{left, bottom, prepared.width, rows};
-        for (int level = 0; level < levels; ++level) {
-            if (level > 0) region = {region.x / 2, region.y / 2, region.width / 2, region.height / 2};
-            mGl.TexSubImage2D(GL_TEXTURE_2D, level, region.x, region.y, region.width, region.height, GL_RGBA,
-                              GL_UNSIGNED_BYTE, pixels);
-            pixels += static_cast<std::ptrdiff_t>(region.width) * region.height;
-        }
-        bottom += rows;
+    // A band's rows are a multiple of each level's step down, so every level comes whole, in one call.
+    int width = prepared.width;
+    for (std::size_t level = 0; level < prepared.levels.size(); ++level, width /= 2) {
+        const std::vector<Rgba>& pixels = prepared.levels[level];
+        mGl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), left >> level, bottom >> level, width,
+                          static_cast<GLsizei>(pixels.size()) / width, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
 }
 

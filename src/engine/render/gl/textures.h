@@ -29,12 +29,11 @@ public:
     /// Binds a texture of this frame, up to date.
     void Bind(Texture& texture);
 
-    /// A baked picture decoded ahead: the rows of each band, and for each band all its levels, one after the other.
+    /// A baked picture decoded ahead, each of its levels whole.
     struct Prepared {
         int width = 0;
         int height = 0;
-        std::vector<int> bandRows;
-        std::vector<Rgba> pixels;
+        std::vector<std::vector<Rgba>> levels;
     };
 
 private:
