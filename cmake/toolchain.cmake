@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
     -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
     # In a unity build it takes every .cpp file for a header, which must not use file-local types.
     -Wno-subobject-linkage)
+# Messages and error reports name a source file from the top of the tree, not from where it happened to be built.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(CCACHE ccache)
 if(CCACHE)
