@@ -310,12 +310,12 @@ TEST_F(ShippedEconomy, DressesFillEveryPlaceAndAreWonInEveryWay) {
     EXPECT_EQ(listed, Rows("DressCfg").size()) << "a dress outside the eleven places";
     EXPECT_EQ(ways, (std::set{DressUnlockType::eLevel, DressUnlockType::eVip, DressUnlockType::eContinuousLogin}));
 
-    for (const auto& [id, level] :
-         {std::pair{"1_1_2", "8"}, {"1_2_2", "8"}, {"2_1_2", "20"}, {"2_2_2", "20"}, {"2_3_2", "20"}}) {
+    // Old saves are given these at those levels, which must not be before the dresses are won.
+    for (const auto& [id, level] : {std::pair{"1_1_2", 8}, {"1_2_2", 8}, {"2_1_2", 20}, {"2_2_2", 20}, {"2_3_2", 20}}) {
         const DressData* dress = dresses.GetDressData(id);
         ASSERT_TRUE(dress) << id;
         EXPECT_EQ(dress->UnlockType, DressUnlockType::eLevel) << id;
-        EXPECT_EQ(dress->UnlockCondition, level) << id;
+        EXPECT_LE(ParseInt(dress->UnlockCondition), level) << id;
     }
 }
 

@@ -206,13 +206,17 @@ TEST_F(ShippedLevels, SuitTheTutorialTheDressesAndTheDebugBoard) {
         EXPECT_EQ(model.GetLevel(id).Word.size(), tiles) << id;
     }
 
-    std::set<int> unskippable{8, 20, 368};
+    std::set<int> dressLevels;
     for (const ConfigRow& row : Config().Rows("DressCfg")) {
         if (row.Enum<DressUnlockType>("UnlockType") != DressUnlockType::eLevel) continue;
-        unskippable.insert(ParseInt(row.Str("UnlockCondition")));
+        dressLevels.insert(ParseInt(row.Str("UnlockCondition")));
     }
-    unskippable.erase(0);
+    dressLevels.erase(0);
+    std::set<int> unskippable{8, 20, 368};
+    unskippable.insert(dressLevels.begin(), dressLevels.end());
     for (const int id : unskippable) EXPECT_FALSE(model.GetLevel(id).IsButterfly()) << id;
+    // After a chapter's last level Next goes to the chapter list, and the dress would be announced a level late.
+    for (const int id : dressLevels) EXPECT_FALSE(model.IsChapterEnd(id)) << "a dress at a chapter's end: " << id;
 }
 
 // A middling player who never pays: a dozen levels a day, a hint every third level, one bonus word a level, a single
