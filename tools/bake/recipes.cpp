@@ -96,7 +96,7 @@ void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, Outpu
         if (picture.name == kIconName)
             output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
     }
-    output.Add("Textures/index.json", index.dump());
+    if (!index.empty()) output.Add("Textures/index.json", index.dump());
 }
 
 void OrderConfiguration(const SourceTree& sources, const std::string& key, OutputTree& output) {

@@ -10,7 +10,8 @@ namespace lune::bake {
 /// Atlases/<atlas>.json and Atlases/<atlas>/<sprite>.pic.
 void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
-/// Textures/<path>.pic and Textures/index.json.
+/// Textures/<path>.pic and Textures/index.json; no index without textures, so that a folder baked from configuration
+/// alone, laid over the game's, leaves the game's textures in sight.
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
 /// Settings/Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the 8 bytes of `key`.
