@@ -13,7 +13,7 @@ namespace lune {
 namespace {
 
 std::string AddressOf(std::string_view fileName, std::string_view fullPath) {
-    return fullPath.empty() ? QZVPath::mSettingPath + std::string(fileName) : std::string(fullPath);
+    return fullPath.empty() ? QZVPath::SettingFile(fileName) : std::string(fullPath);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ void QZVPath::UseSettingsFolder(std::string_view name) {
     mSettingPath = mSettingPath_NoPrefix;
 }
 
+std::string QZVPath::SettingFile(std::string_view fileName) {
+    const std::string assets = Assets::Folder() + "/";
+    if (!mSettingPath.starts_with(assets)) return mSettingPath + std::string(fileName);
+    return Assets::PathOf(mSettingPath.substr(assets.size()) + std::string(fileName));
+}
+
 Task QZVPath::OnInit() {
     DetermineCfg();
     UseSettingsFolder(mSettingName);

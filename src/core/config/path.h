@@ -22,6 +22,9 @@ public:
     static std::string EscapeUriString(std::string_view path) { return std::string(path); }
     /// Points both paths at the asset folder of that name.
     static void UseSettingsFolder(std::string_view name);
+    /// Where a file of the settings folder lies. While that folder is one of the asset folder's, a folder laid over the
+    /// assets that holds the file wins, as it does for pictures and templates.
+    static std::string SettingFile(std::string_view fileName);
 
     Task OnInit() override;
 
