@@ -104,7 +104,7 @@ void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, Outpu
 void OrderSettingsPictures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output) {
     for (const Picture& picture : pictures) {
         if (picture.file.empty()) continue;
-        output.Add(picture.file, picture.fingerprint + ".jpg",
+        output.Add(picture.file, fmt::format("{} jpg {}", picture.fingerprint, kJpegQuality),
                    [&] { return ToJpeg(Image::FromPng(painter.Png(picture)), kJpegQuality); });
     }
 }
