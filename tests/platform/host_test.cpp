@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/app/application.h"
+#include "engine/assets/assets.h"
 #include "engine/base/clock.h"
 #include "engine/collision/box_collider.h"
 #include "engine/input/input.h"
@@ -13,6 +14,7 @@
 #include "engine/reflect/class_info.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/texture_widget.h"
 #include "platform/clients/ad_client.h"
 #include "platform/phone/device.h"
 #include "platform/phone/java_class.h"
@@ -20,6 +22,7 @@
 #include "platform/phone/plugin_messages.h"
 #include "platform/sheets/overlay.h"
 #include "play/nodes.h"
+#include "support/expected_error.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +31,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr std::string_view kSharePicture = "Settings/Data/word.jpg";
 
 /// Stands where the game would, and notes all that reaches it.
 class Witness : public InputTarget {
@@ -124,16 +129,27 @@ TEST_F(HostTest, SheetsTakeTouchesWhileTheGameStandsStillZoomedAndDeaf) {
     Input::SetSwitches({false, false, false, false});
     mBilling.CallStatic("purchaseItem", "first");
     mBilling.CallStatic("purchaseItem", "second");
-    mComm.CallStatic("share", "Help!", "https://example.com", "picture.png");
+    mComm.CallStatic("share", "Help!", "https://example.com", Assets::PathOf(kSharePicture));
     Tap("BillingSheet/Board/Picture");
     EXPECT_THAT(Seen(), IsEmpty());
 
     Tap("BillingSheet/Board/Buy");
     Tap("BillingSheet/Board/Cancel");
     EXPECT_EQ(Time::Elapsed(), 0);
+    const auto picture = play::RequireNode("ShareSheet/Board/Frame/Picture")->Get<TextureWidget>()->GetTexture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->File(), Assets::PathOf(kSharePicture));
     Tap("ShareSheet/Board/Share");
     EXPECT_THAT(Seen(), ElementsAre("paid first|0", "paid second|2", "shared Yes"));
     EXPECT_GT(Time::Elapsed(), 0);
+}
+
+TEST_F(HostTest, AShareWhosePictureIsMissingIsDeclined) {
+    const ExpectedError missing("is missing");
+    mComm.CallStatic("share", "Help!", "https://example.com", Assets::PathOf("Settings/Data/none.jpg"));
+    Play();
+    EXPECT_THAT(Seen(), ElementsAre("shared No"));
+    EXPECT_FALSE(Overlay::Inst().OpenSheet());
 }
 
 TEST_F(HostTest, APurchaseConfirmedJustBeforeQuittingIsDelivered) {

@@ -118,9 +118,11 @@ void ReadArguments(const std::vector<CodeToken>& tokens, std::size_t open, CodeC
                 if (depth-- == 0) return;
             }
             if (depth == 0 && token.value == ",") call.arguments.emplace_back();
-        } else if (token.kind == CodeToken::Text && depth == 0 && !IsMark(tokens, i - 1, "+") &&
-                   !IsMark(tokens, i + 1, "+") && !IsMark(tokens, i + 1, ".")) {
-            call.arguments.back().push_back(token.value);
+        } else if (token.kind == CodeToken::Text && depth == 0) {
+            call.literals.push_back(token.value);
+            if (!IsMark(tokens, i - 1, "+") && !IsMark(tokens, i + 1, "+") && !IsMark(tokens, i + 1, ".")) {
+                call.arguments.back().push_back(token.value);
+            }
         }
     }
 }
@@ -174,6 +176,7 @@ std::vector<CodeCall> FindCalls(std::string_view source, const std::map<std::str
         } else if (IsMark(tokens, i + 1, "=") && i + 3 < tokens.size() && tokens[i + 2].kind == CodeToken::Text &&
                    IsMark(tokens, i + 3, ";")) {
             call.arguments.push_back({tokens[i + 2].value});
+            call.literals.push_back(tokens[i + 2].value);
             calls.push_back(std::move(call));
         }
     }

@@ -8,7 +8,8 @@
 namespace lune {
 
 /// A call in C++ source, `scope::callee<...>(arguments)`, or a brace list `callee{...}`, or an assignment
-/// `callee = "text"` (one argument). Only whole string literals count as arguments' names: `"a" + b` gives none.
+/// `callee = "text"` (one argument). Only whole string literals count as arguments' names: `"a" + b` gives none, but
+/// its "a" is among the call's literals.
 struct CodeCall {
     int line = 0;
     std::string scope;  ///< "ReportChannel" in `ReportChannel::Open(...)`; empty without `::`.
@@ -18,6 +19,9 @@ struct CodeCall {
     bool braces = false;
     /// For each argument, the string literals that stand whole in it: both in `a ? "x" : "y"`.
     std::vector<std::vector<std::string>> arguments;
+    /// The literals of all arguments, also those that are parts of a sum: "Data/word.jpg" in `folder +
+    /// "Data/word.jpg"`.
+    std::vector<std::string> literals;
 
     /// The literals of that argument, or none when there is no such argument.
     const std::vector<std::string>& Argument(std::size_t index) const;

@@ -243,6 +243,20 @@ bool IsBoardOrKnownAbsent(const std::string& name) {
     return IsBoard(name) || name == "LoginReward" || name == "FriendSend";
 }
 
+/// A file that the game opens by its path: in the asset folder, or, for "Data/", in the settings folder that every
+/// install uses.
+bool IsShippedFile(const std::string& path) {
+    return Assets::Exists(path.starts_with("Data/") ? "Settings/" + path : path);
+}
+
+/// A literal path to a file, wherever it stands in a call, also as a part of a sum such as `folder + "Data/word.jpg"`.
+void EachFilePath(const CodeCall& call, const NameRule::Expect& expect) {
+    static const std::regex kFilePath(R"((?:[\w-]+/)+[\w-]+\.[a-z]{2,5})");
+    for (const std::string& literal : call.literals) {
+        if (std::regex_match(literal, kFilePath)) expect(literal, IsShippedFile(literal));
+    }
+}
+
 bool IsSdkCallback(const std::string& name) {
     return QZVSdkHelper::StaticClass().FindMethod(name) != nullptr;
 }
@@ -305,6 +319,7 @@ std::vector<NameRule> NameRules() {
         {"texture", any, NamesLike(R"(Textures/[\w/]*\w)", [](auto& name) { return Texture::Load(name) != nullptr; })},
         {"material", any, NamesLike(R"(Materials/\w+)", [](auto& name) { return Material::Load(name) != nullptr; })},
         {"configuration list", any, NamesLike(R"([A-Z]\w+Cfg)", IsConfigList)},
+        {"shipped file", any, EachFilePath},
     };
 }
 

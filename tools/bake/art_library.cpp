@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kDefaultDensity = "1.5";
 constexpr const char* kCommonAtlas = "common";
+constexpr const char* kSettingsFolder = "Settings";
 constexpr int kMaxPixels = 4000;
 
 /// Change this when the same SVG would be drawn differently, to outdate every cached picture.
@@ -66,6 +67,14 @@ ArtLibrary::ArtLibrary(const SourceTree& sources) {
     }
     for (const SourceFile& file : sources.List("art/textures", ".svg")) {
         LoadPictures(file.path, "", Path(file.relative).replace_extension());
+    }
+    for (const SourceFile& file : sources.List("art/settings", ".svg")) {
+        Expander expander(&mSharedExpander);
+        Drawing& drawing = Load(file.path, expander);
+        const pugi::xml_node root = drawing.expanded.document_element();
+        if (!root.attribute("width")) throw Fault("{}: a picture of the settings needs a width", file.path.string());
+        AddEntry(drawing, Path(file.relative).replace_extension().string(), root);
+        mEntries.back().file = (kSettingsFolder / file.relative).replace_extension(".jpg").string();
     }
 }
 
@@ -139,6 +148,7 @@ Picture ArtLibrary::MakePicture(const Entry& entry) const {
     Picture picture;
     picture.atlas = entry.drawing->atlas;
     picture.name = entry.name;
+    picture.file = entry.file;
     picture.source = entry.drawing->path;
     picture.size = {ToNumber(element.attribute("width").value()), ToNumber(element.attribute("height").value())};
     picture.pixelWidth = ToPixels(picture.size[0], density);

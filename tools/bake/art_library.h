@@ -16,7 +16,7 @@ class ArtLibrary {
 public:
     explicit ArtLibrary(const SourceTree& sources);
 
-    /// All sprites and textures, in the order of their files.
+    /// All sprites, textures and pictures of the settings, in the order of their files.
     std::vector<Picture> MakePictures() const;
 
     /// The element that `#id` means where `from` stands: the nearest of that id in the same file, else a shared one,
@@ -35,6 +35,7 @@ private:
         const Drawing* drawing;
         std::string name;
         pugi::xml_node element;
+        std::string file;
     };
 
     Drawing& Load(const Path& path, Expander& expander);

@@ -1,5 +1,10 @@
 #include "image.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
 #include <nettle/base64.h>
 #include <png.h>
 
@@ -34,6 +39,71 @@ std::string Image::ToPng() const {
     }
     png.resize(size);
     return png;
+}
+
+namespace {
+
+/// The library reports a fault by calling a function that must not return. This one jumps back into WriteJpeg.
+struct JpegFaults : jpeg_error_mgr {
+    JpegFaults() {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr writer) { std::longjmp(static_cast<JpegFaults*>(writer->err)->landing, 1); };
+        output_message = [](j_common_ptr) {};
+    }
+
+    std::jmp_buf landing;
+};
+
+/// Owns nothing, so that the jump skips no destructor. `rows` holds the picture's RGB, top row first.
+bool WriteJpeg(jpeg_compress_struct& writer, JpegFaults& faults, const std::vector<unsigned char>& rows, int width,
+               int height, int quality, unsigned char** bytes, unsigned long* size) {
+    writer.err = &faults;
+    if (setjmp(faults.landing) != 0) return false;
+
+    jpeg_create_compress(&writer);
+    jpeg_mem_dest(&writer, bytes, size);
+    writer.image_width = static_cast<JDIMENSION>(width);
+    writer.image_height = static_cast<JDIMENSION>(height);
+    writer.input_components = 3;
+    writer.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&writer);
+    jpeg_set_quality(&writer, quality, TRUE);
+    for (int component = 0; component < writer.num_components; ++component) {
+        writer.comp_info[component].h_samp_factor = 1;
+        writer.comp_info[component].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&writer, TRUE);
+    for (int y = 0; y < height; ++y) {
+        auto* row = const_cast<JSAMPLE*>(&rows[static_cast<size_t>(y) * static_cast<size_t>(width) * 3]);
+        jpeg_write_scanlines(&writer, &row, 1);
+    }
+    jpeg_finish_compress(&writer);
+    return true;
+}
+
+}  // namespace
+
+std::string ToJpeg(const Image& image, int quality) {
+    std::vector<unsigned char> rows;
+    rows.reserve(static_cast<size_t>(image.Width()) * static_cast<size_t>(image.Height()) * 3);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Pixel& pixel = image.At(x, y);
+            for (const uint8_t channel : {pixel.red, pixel.green, pixel.blue}) {
+                rows.push_back(static_cast<unsigned char>(channel * pixel.alpha / 255));
+            }
+        }
+    }
+    JpegFaults faults;
+    jpeg_compress_struct writer{};
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool written = WriteJpeg(writer, faults, rows, image.Width(), image.Height(), quality, &bytes, &size);
+    jpeg_destroy_compress(&writer);
+    std::string jpeg = written ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
+    std::free(bytes);
+    if (!written) throw Fault("cannot encode a picture as JPEG");
+    return jpeg;
 }
 
 std::string DataAddress(std::string_view png) {

@@ -46,6 +46,9 @@ private:
     std::vector<Pixel> mPixels;
 };
 
+/// A baseline JPEG of quality 1 to 100, with full colour resolution, laid over black.
+std::string ToJpeg(const Image& image, int quality);
+
 /// The address by which an SVG document embeds `png`.
 std::string DataAddress(std::string_view png);
 

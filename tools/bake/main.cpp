@@ -31,6 +31,7 @@ void Bake(const Options& options) {
     OutputTree output(options.output);
     OrderAtlases(pictures, painter, output);
     OrderTextures(pictures, painter, output);
+    OrderSettingsPictures(pictures, painter, output);
     OrderConfiguration(sources, options.key, output);
     OrderCopies(sources, output);
     output.Add("Fonts/Quicksand-Bold.ttf", ReadFile(LETTERLUNE_TEXT_FONT));

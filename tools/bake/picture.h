@@ -10,6 +10,7 @@ namespace lune::bake {
 struct Picture {
     std::string atlas;  ///< Empty for a texture.
     std::string name;   ///< For a texture, its path under Textures/.
+    std::string file;   ///< For a picture handed on as a file: its path in the baked folder. Neither atlas nor texture.
     Path source;
     std::array<double, 2> size{};    ///< In UI units.
     std::array<double, 4> border{};  ///< Of a nine-slice, in UI units: left, bottom, right, top.

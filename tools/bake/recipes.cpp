@@ -15,6 +15,8 @@ using Json = nlohmann::ordered_json;
 
 /// The desktop needs this texture as a PNG file too.
 constexpr std::string_view kIconName = "AppIcon";
+/// High enough that edges of text and outlines show no rings.
+constexpr int kJpegQuality = 92;
 
 struct CopyRule {
     const char* from;
@@ -89,7 +91,7 @@ void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, Output
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output) {
     Json index = Json::object();
     for (const Picture& picture : pictures) {
-        if (!picture.atlas.empty()) continue;
+        if (!picture.atlas.empty() || !picture.file.empty()) continue;
         const std::string name = "Textures/" + picture.name;
         index[name]["size"] = picture.size;
         OrderPicture(name, picture, painter, output);
@@ -97,6 +99,14 @@ void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, Outpu
             output.Add(name + ".png", picture.fingerprint, [&] { return painter.Png(picture); });
     }
     if (!index.empty()) output.Add("Textures/index.json", index.dump());
+}
+
+void OrderSettingsPictures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output) {
+    for (const Picture& picture : pictures) {
+        if (picture.file.empty()) continue;
+        output.Add(picture.file, fmt::format("{} jpg {}", picture.fingerprint, kJpegQuality),
+                   [&] { return ToJpeg(Image::FromPng(painter.Png(picture)), kJpegQuality); });
+    }
 }
 
 void OrderConfiguration(const SourceTree& sources, const std::string& key, OutputTree& output) {

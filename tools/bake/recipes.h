@@ -14,6 +14,10 @@ void OrderAtlases(const std::vector<Picture>& pictures, Painter& painter, Output
 /// alone, laid over the game's, leaves the game's textures in sight.
 void OrderTextures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
 
+/// Settings/<path>.jpg for each art/settings/<path>.svg: pictures that the game hands on as files, such as the one
+/// that goes with a share. They are opaque: what is transparent in the drawing turns black.
+void OrderSettingsPictures(const std::vector<Picture>& pictures, Painter& painter, OutputTree& output);
+
 /// Settings/Data/<File>.bytes: the lists of config/<File>/ as one JSON object, enciphered with the 8 bytes of `key`.
 void OrderConfiguration(const SourceTree& sources, const std::string& key, OutputTree& output);
 

@@ -20,7 +20,7 @@ class Texture {
 public:
     /// The baked picture at a path such as "Textures/WordLine", shared by all who ask; null when there is none.
     static TexturePtr Load(std::string_view path);
-    /// A baked picture or a PNG file that covers `size` UI units.
+    /// A baked picture, or a PNG or JPEG file, that covers `size` UI units.
     static TexturePtr FromFile(std::string name, std::string file, Vec2 size);
     /// A baked sprite's cell of so many pixels, which is drawn from one of the SpritePages.
     static TexturePtr FromSpriteFile(std::string name, std::string file, Vec2 pixels);

@@ -48,7 +48,7 @@ constexpr Method kMethods[] = {
      }},
     {"QzvComm", "share", "(SSS)V",
      [](Args args) {
-         plugin::Share(Text(args, 0), Text(args, 1));
+         plugin::Share(Text(args, 0), Text(args, 1), Text(args, 2));
          return JavaValue();
      }},
     {"QzvComm", "mailTo", "(SZ)V",

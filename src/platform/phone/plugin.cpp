@@ -88,8 +88,8 @@ void MailTo(const std::string& address, bool payingPlayer) {
     Device::OpenUrl(fmt::format("mailto:{}?subject={}", PercentEncoded(address), PercentEncoded(subject)));
 }
 
-void Share(const std::string& content, const std::string& url) {
-    Overlay::Inst().Show(SheetKind::Share, fmt::format("{}\n\n{}", content, url),
+void Share(const std::string& content, const std::string& url, const std::string& picture) {
+    Overlay::Inst().Show(SheetKind::Share, fmt::format("{}\n\n{}", content, url), picture,
                          [](bool accepted) { PostPluginMessage("HandleAskFriendResult", accepted ? "Yes" : "No"); });
 }
 

@@ -16,8 +16,8 @@ std::string Country();
 
 void ViewUrl(const std::string& url);
 void MailTo(const std::string& address, bool payingPlayer);
-/// Shows the text on a sheet and answers once, through "HandleAskFriendResult".
-void Share(const std::string& content, const std::string& url);
+/// Shows the text and the picture file on a sheet and answers once, through "HandleAskFriendResult".
+void Share(const std::string& content, const std::string& url, const std::string& picture);
 /// Shows the billing sheet and answers once, through "HandleIAPPaidResult".
 void Purchase(const std::string& productId);
 /// Answers the open billing sheet with any result code, as a real store might. Raises an error when none is open.

@@ -27,7 +27,11 @@ Ref<Node> Instantiate(std::string_view name, const Ref<Node>& parent) {
 }  // namespace
 
 void Overlay::Show(SheetKind kind, std::string detail, std::function<void(bool)> onClosed) {
-    mRequests.push_back({kind, std::move(detail), std::move(onClosed)});
+    Show(kind, std::move(detail), {}, std::move(onClosed));
+}
+
+void Overlay::Show(SheetKind kind, std::string detail, std::string picture, std::function<void(bool)> onClosed) {
+    mRequests.push_back({kind, std::move(detail), std::move(picture), std::move(onClosed)});
     OpenNext();
 }
 
@@ -108,6 +112,7 @@ void Overlay::OpenNext() {
         const Request& request = mRequests.front();
         mSheet = Create(At(kSheetTemplates, request.kind))->Get<Sheet>();
         mSheet->SetDetail(request.detail);
+        if (!request.picture.empty()) mSheet->SetPicture(request.picture);
         mSheet->Advance(0);
     });
     // The game waits for an answer, so a sheet that cannot be shown counts as declined.

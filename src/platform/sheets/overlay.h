@@ -23,6 +23,8 @@ public:
     /// Shows a sheet, after any that are waiting. `onClosed` is called exactly once; a sheet that counts down is
     /// accepted when it has run to its end.
     void Show(SheetKind kind, std::string detail, std::function<void(bool accepted)> onClosed);
+    /// The same, with a picture file to show with the detail. A picture that cannot be shown declines the sheet.
+    void Show(SheetKind kind, std::string detail, std::string picture, std::function<void(bool accepted)> onClosed);
     std::optional<SheetKind> OpenSheet() const;
     /// Whether a sheet of this kind is open or next in line.
     bool IsWaiting(SheetKind kind) const;
@@ -52,6 +54,7 @@ private:
     struct Request {
         SheetKind kind;
         std::string detail;
+        std::string picture;
         std::function<void(bool)> onClosed;
     };
 

@@ -1,8 +1,13 @@
 #include "platform/sheets/sheet.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/files.h"
 #include "engine/reflect/class_info.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/texture_widget.h"
 
 namespace lune {
 namespace {
@@ -15,6 +20,7 @@ REGISTER_CLASS(Sheet) {
     FIELD(mAccept);
     FIELD(mDecline);
     FIELD(mDetail);
+    FIELD(mPicture);
     FIELD(mCountdown);
     FIELD(mProgress);
     FIELD(mSeconds);
@@ -24,6 +30,13 @@ void Sheet::SetDetail(const std::string& text) {
     if (!mDetail) return;
     mDetail->SetTagsEnabled(false);
     mDetail->SetText(text);
+}
+
+void Sheet::SetPicture(const std::string& file) {
+    if (!mPicture) throw Error("This sheet has no frame for a picture");
+    // The picture is decoded only when it is drawn, so its absence is caught here.
+    if (!Files::Exists(file)) throw Error(fmt::format("The picture {} is missing", file));
+    mPicture->SetTexture(Texture::FromFile("Picture", file, mPicture->Size()));
 }
 
 void Sheet::Advance(float seconds) {

@@ -10,6 +10,7 @@ namespace lune {
 
 class Label;
 class Sprite;
+class TextureWidget;
 
 /// A modal page of the platform with a button to decline and either a button to accept or a countdown that does.
 ///
@@ -19,6 +20,9 @@ class Sheet : public Component {
 
 public:
     void SetDetail(const std::string& text);
+    /// Shows a PNG or JPEG file in the sheet's picture frame, stretched to the frame. Raises an error when there is no
+    /// such file, or no frame.
+    void SetPicture(const std::string& file);
 
     bool IsCountingDown() const { return mSeconds > 0 && !mOutcome; }
     /// Runs the countdown on by real seconds.
@@ -39,6 +43,7 @@ private:
     Ref<Node> mAccept;
     Ref<Node> mDecline;
     Ref<Label> mDetail;
+    Ref<TextureWidget> mPicture;
     Ref<Label> mCountdown;
     Ref<Sprite> mProgress;
     /// The length of the countdown; 0 for none.

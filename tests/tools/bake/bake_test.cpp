@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cstdio>
+
+#include <jpeglib.h>
 #include <nlohmann/json.hpp>
 
 #include "bake/art_library.h"
@@ -30,6 +34,7 @@ protected:
         OutputTree output(mFolder / "baked");
         OrderAtlases(pictures, painter, output);
         OrderTextures(pictures, painter, output);
+        OrderSettingsPictures(pictures, painter, output);
         OrderConfiguration(sources, "moonfork", output);
         OrderCopies(sources, output);
         return output.Commit();
@@ -51,6 +56,40 @@ protected:
         const int height = SpriteEntry(name)["pixels"][1];
         constexpr int kMargin = baked_picture::kSpriteMargin;
         return ColourAt(fmt::format("Atlases/toys/{}.pic", name), kMargin + x, kMargin + height - 1 - y);
+    }
+
+    struct Jpeg {
+        int width = 0;
+        int height = 0;
+        int components = 0;
+        std::vector<uint8_t> pixels;  ///< Top row first.
+
+        std::array<int, 3> At(int x, int y) const {
+            const auto* pixel = &pixels[static_cast<size_t>((y * width + x) * components)];
+            return {pixel[0], pixel[1], pixel[2]};
+        }
+    };
+    Jpeg BakedJpeg(const std::string& path) const {
+        const std::string bytes = Baked(path);
+        jpeg_decompress_struct reader{};
+        jpeg_error_mgr faults{};
+        reader.err = jpeg_std_error(&faults);
+        jpeg_create_decompress(&reader);
+        jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&reader, TRUE);
+        jpeg_start_decompress(&reader);
+        Jpeg jpeg{static_cast<int>(reader.output_width),
+                  static_cast<int>(reader.output_height),
+                  reader.output_components,
+                  {}};
+        jpeg.pixels.resize(static_cast<size_t>(jpeg.width * jpeg.height * jpeg.components));
+        for (int y = 0; y < jpeg.height; ++y) {
+            JSAMPROW row = &jpeg.pixels[static_cast<size_t>(y * jpeg.width * jpeg.components)];
+            jpeg_read_scanlines(&reader, &row, 1);
+        }
+        jpeg_finish_decompress(&reader);
+        jpeg_destroy_decompress(&reader);
+        return jpeg;
     }
 
     const Path mFolder = Path(testing::TempDir()) / fmt::format("letterlune-bake-{}", getpid());
@@ -116,6 +155,26 @@ TEST_F(BakeTest, RemakesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_FALSE(exists(mFolder / "baked/Prefabs/UI/Old.xml"));
 }
 
+TEST_F(BakeTest, PicturesOfTheSettingsAreOpaqueJpegFilesAndNoTextures) {
+    Write("art/shared/palette.svg", R"(<svg><let sea="#3060c0"/></svg>)");
+    Write("art/settings/Data/card.svg",
+          R"(<svg width="40" height="20" data-density="2"><rect width="20" height="20" fill="${sea}"/></svg>)");
+    Bake();
+    const Jpeg card = BakedJpeg("Settings/Data/card.jpg");
+    EXPECT_EQ(card.width, 80);
+    EXPECT_EQ(card.height, 40);
+    ASSERT_EQ(card.components, 3);
+    const auto near = [](std::array<int, 3> colour, std::array<int, 3> expected) {
+        for (size_t i = 0; i < colour.size(); ++i) {
+            if (std::abs(colour[i] - expected[i]) > 6) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(card.At(10, 20), {0x30, 0x60, 0xc0}));
+    EXPECT_TRUE(near(card.At(70, 20), {0, 0, 0})) << "what is transparent turns black";
+    EXPECT_EQ(json::parse(Baked("Textures/index.json")), json::object());
+}
+
 TEST_F(BakeTest, EnciphersTheListsOfAFileAsOneObject) {
     Write("config/Game/ACfg.json", R"([ {"Id": 1} ])");
     Write("config/Game/BCfg.json", "[]");
@@ -134,6 +193,7 @@ TEST_F(BakeTest, FaultsNameTheFile) {
         {kArt, R"(<svg><define tag="loop"><loop/></define><loop/></svg>)", "bad.svg: <loop> uses itself"},
         {kArt, R"(<svg><each a="1 2" b="1"/></svg>)", "bad.svg: <each>"},
         {kArt, R"(<svg><each n="1 2"><svg id="twin" width="4" height="4"/></each></svg>)", "already drawn"},
+        {"art/settings/Bad.svg", R"(<svg><svg id="a" width="4" height="4"/></svg>)", "Bad.svg: a picture of the"},
         {"config/Game/Bad.json", "{}", "Bad.json: must be an array"},
     };
     for (const auto& [path, text, message] : cases) {

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/base/error.h"
+#include "engine/render/picture_file.h"
 
 namespace lune {
 namespace {
@@ -178,7 +179,7 @@ void GlTextures::Load(Texture& texture) {
         Allocate(texture, image.width, image.height, 1);
         UploadRegion(image, texture.Shown());
     } else if (!Guarded([&] {
-                   texture.File().ends_with(baked_picture::kExtension) ? LoadBaked(texture) : LoadPng(texture);
+                   texture.File().ends_with(baked_picture::kExtension) ? LoadBaked(texture) : LoadPicture(texture);
                })) {
         Rgba nothing;
         Allocate(texture, 1, 1, 1);
@@ -226,8 +227,8 @@ void GlTextures::LoadBaked(Texture& texture) {
     UploadBands(reader, 0, 0);
 }
 
-void GlTextures::LoadPng(Texture& texture) {
-    Image image = Image::LoadPng(texture.File());
+void GlTextures::LoadPicture(Texture& texture) {
+    Image image = LoadPictureFile(texture.File());
     for (Rgba& pixel : image.pixels) pixel = pixel.Premultiplied();
     const int levels = LevelsFor(image.width, image.height);
     Allocate(texture, image.width, image.height, levels);

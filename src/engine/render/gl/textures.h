@@ -49,7 +49,7 @@ private:
     void Allocate(Texture& texture, int width, int height, int levels);
     void UploadRegion(const Image& image, const PixelRect& region);
     void LoadBaked(Texture& texture);
-    void LoadPng(Texture& texture);
+    void LoadPicture(Texture& texture);
     void LoadPart(const Texture::Part& part);
     void UploadBands(baked_picture::Reader& reader, int left, int bottom);
     /// Sends a picture that Prepare decoded.
