@@ -205,6 +205,7 @@ void QZVUIRecharge::OnVipCoinChange(int preLv, int /*curLv*/, int preCoin, int c
     std::vector<float> from;
     std::vector<float> to;
     QZVVipModel::Inst().GetVipChangeList(preCoin, curCoin, from, to);
+    ShowVipBar(*mVipProgress, curCoin);
     QZVCommAnimation::ProgressAnimation(mVipProgress, from, to, kVipProgressSeconds,
                                         [self = Ref<Self>(this)] { self->OnProgressAniFinish(); });
 }

@@ -45,6 +45,11 @@ REGISTER_CLASS(HintButton) {
 
 void HintButton::OnCreate() {
     mVipHintOrgPos = mHintVipNodeObj->LocalPosition();
+    for (const auto& [price, reduced] :
+         {std::pair{mHintDiamondLabel, mHintNewCount}, std::pair{mHintDiamondUsedLabel, mHintNewCount},
+          std::pair{mVipHintDiamondLabel, mVipHintNewCount}}) {
+        mFullPrices.push_back({price->GetNode(), reduced, price->Owner().LocalPosition()});
+    }
 }
 
 void HintButton::Refresh(bool withAni) {
@@ -87,6 +92,7 @@ void HintButton::RefreshDiamond(bool withAni) {
     const Ref<Label> reduced = isVip ? ShowVipPrice(price) : ShowNormalPrice(price);
     mVipHintNewCount->SetActive(isVip && reduced);
     mHintVipNodeObj->SetLocalPosition(mVipHintOrgPos + (reduced ? Vec3(0) : kLonePriceShift));
+    for (const FullPrice& full : mFullPrices) full.Place();
 
     if (reduced && reduced->Text() != finalPrice) {
         if (withAni && Owner().IsActive()) {
@@ -101,6 +107,14 @@ void HintButton::RefreshDiamond(bool withAni) {
     mDropAnimation->PlayLuckyAni();
     const Ref<Skeleton>& strike = isVip ? mVipHintDiscountLine : mHintDiscountLine;
     if (reduced && strike && strike->HasData()) strike->Play(0, "DZ", false);
+}
+
+void HintButton::FullPrice::Place() const {
+    // The reduced price and the full one are siblings, so the place kept for the full one is in their parent's units.
+    const Ref<Node> aside = reducedGroup->Require("Aside");
+    const bool isAside = reducedGroup->IsActiveSelf();
+    label->SetLocalPosition(isAside ? reducedGroup->LocalPosition() + aside->LocalPosition() : rest);
+    label->SetLocalScale(isAside ? aside->LocalScale() : Vec3(1));
 }
 
 Ref<Label> HintButton::ShowVipPrice(const HintPrice& price) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/mono.h"
 #include "levels/catalogue/hint_data.h"
@@ -40,6 +41,16 @@ protected:
     bool Wear(bool isVip, const std::string& icon);
 
 private:
+    /// A full price, which stands aside, smaller and struck out, while the reduced one of its group holds the place
+    /// beside the diamond.
+    struct FullPrice {
+        Ref<Node> label;
+        Ref<Node> reducedGroup;
+        Vec3 rest;
+
+        void Place() const;
+    };
+
     void ShowPriceGroup(bool isVip);
     /// These return the label of the reduced price, or nothing when the full price holds.
     Ref<Label> ShowVipPrice(const HintPrice& price);
@@ -62,6 +73,7 @@ private:
 
     Vec3 mVipHintOrgPos{0};
     int mPreHintDiamond = 0;
+    std::vector<FullPrice> mFullPrices;
 };
 
 }  // namespace lune

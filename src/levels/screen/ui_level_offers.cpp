@@ -91,6 +91,7 @@ void QZVUILevel::UpdateVipInfo() {
 void QZVUILevel::OnVipCoinChange(int /*preLv*/, int /*curLv*/, int preCoin, int curCoin) {
     std::vector<float> fromList, toList;
     QZVVipModel::Inst().GetVipChangeList(preCoin, curCoin, fromList, toList);
+    ShowVipBar(*mVipProgress, curCoin);
     QZVCommAnimation::ProgressAnimation(mVipProgress, std::move(fromList), std::move(toList), kVipFillSeconds,
                                         [board = Ref<QZVUILevel>(this)] { board->OnProgressAniFinish(); });
 }

@@ -32,7 +32,7 @@ const ScaleStep kPopIn[] = {{{1.1f, 1.1f}, 0.08f},   {{1.05f, 1.2f}, 0.08f},  {{
 
 struct BounceStep {
     Vec2 numberScale;
-    float numberY;
+    float numberY;  ///< Above the number's resting place.
     float bgScale;
     float seconds;
 };
@@ -74,7 +74,9 @@ Task CoPlayIdleVipNumAni(Ref<Node> number, Vec3 home, Ref<Node> bg) {
     number->SetLocalScale(1);
     for (const BounceStep& step : kVipBounce) {
         Tween::Scale(number, step.seconds, Vec3(step.numberScale, 0));
-        Tween::Move(number, step.seconds, {0, step.numberY, 0});
+        // Measured from the resting place, not from the parent's centre, so that the number hops on its own disc
+        // wherever the badge stands.
+        Tween::Move(number, step.seconds, home + Vec3(0, step.numberY, 0));
         Tween::Scale(bg, step.seconds, {step.bgScale, step.bgScale, 0});
         co_await Seconds(step.seconds);
     }

@@ -26,6 +26,8 @@ public:
     static void ProgressAnimation(const Ref<ProgressBar>& progressBar, std::vector<float> fromList,
                                   std::vector<float> toList, float duration, Callback finishCallback = {});
 
+    /// One hop of a tier number while its disc throbs, ending with the number at rest on `numOrgPos`, in the units of
+    /// its parent, and both at their own size.
     static void VipNumIdleAni(const Ref<Node>& numObj, Vec3 numOrgPos, const Ref<Node>& bgObj);
 
     /// Flies a copy of `targetObj` along a curve between two world positions. The curve bends towards `from` plus

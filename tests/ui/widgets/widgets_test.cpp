@@ -39,6 +39,25 @@ TEST(CommAnimation, AChainOfFillsSharesItsDuration) {
     EXPECT_THROW(QZVCommAnimation::ProgressAnimation(bar, {0}, {}, 1), Error);
 }
 
+TEST(CommAnimation, AVipNumberHopsStraightUpFromWhereItRests) {
+    const auto root = StageUi("<Node name='Badge'><Sprite name='Disc'/><Label name='Tier' at='-50 6'/></Node>");
+    const auto number = root->Require("Badge/Tier");
+    const auto disc = root->Require("Badge/Disc");
+    const Vec3 rest = number->LocalPosition();
+    QZVCommAnimation::VipNumIdleAni(number, rest, disc);
+
+    float highest = rest.y;
+    for (int frame = 0; frame < 66; ++frame) {
+        RunSeconds(1 / 60.0f);
+        EXPECT_EQ(number->LocalPosition().x, rest.x) << frame;
+        highest = std::max(highest, number->LocalPosition().y);
+    }
+    EXPECT_NEAR(highest, rest.y + 20, 0.01f);
+    EXPECT_EQ(number->LocalPosition(), rest);
+    EXPECT_EQ(number->LocalScale(), Vec3(1));
+    EXPECT_EQ(disc->LocalScale(), Vec3(1));
+}
+
 TEST(CommAnimation, AFlightLeavesItsListAndNoCopyBehind) {
     const auto root = StageUi(R"(<ScrollView name="List"><Panel clip="100 100" depth="4"/>
                                    <Sprite name="Gem" sprite="diamond" active="false"/></ScrollView>)");
