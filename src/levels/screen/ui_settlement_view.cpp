@@ -24,7 +24,7 @@ constexpr int kNextFontSize = 40;
 constexpr int kNextFontSizeAtChapterEnd = 32;
 constexpr float kCookPointDelay = 2;
 constexpr float kCookPointCountSeconds = 0.5f;
-/// The height of the line under the title, from the garland's middle to the line's.
+/// How far the parts below the line under the title rise when that line gives up its band.
 constexpr float kHeadingBand = 60;
 
 /// One beat of the entrance. A part with no value carries on as it is.
