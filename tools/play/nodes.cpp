@@ -1,5 +1,7 @@
 #include "play/nodes.h"
 
+#include <optional>
+
 #include "engine/app/application.h"
 #include "engine/base/text.h"
 #include "engine/collision/box_collider.h"
@@ -9,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture_widget.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
 #include "platform/sheets/overlay.h"
 #include "platform/sheets/sheet.h"
 #include "play/command.h"
@@ -112,6 +115,31 @@ Vec2 ScreenPointOf(const Node& node) {
     }
     const Ref<Camera> own = node.GetInParents<Camera>();
     return (own ? own : Ref<Camera>(Camera::Main()))->WorldToScreen(world);
+}
+
+namespace {
+
+void AddDrawnRects(const Node& node, const Camera& camera, std::optional<Rect>& box) {
+    if (!IsVisible(node)) return;
+    if (const Ref<Widget> widget = node.Get<Widget>(); widget && widget->IsEnabled()) {
+        const Rect world = widget->WorldRect();
+        for (const Vec2& corner : {world.min, world.max}) {
+            const Vec2 point = ToUiUnits(camera.WorldToScreen(corner));
+            box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+        }
+    }
+    for (const auto& child : node.ChildView()) AddDrawnRects(*child, camera, box);
+}
+
+}  // namespace
+
+Rect UiRectOf(const Node& node) {
+    const Ref<Camera> own = node.GetInParents<Camera>();
+    std::optional<Rect> box;
+    AddDrawnRects(node, *(own ? own : Ref<Camera>(Camera::Main())), box);
+    if (box) return *box;
+    const Vec2 middle = ToUiUnits(ScreenPointOf(node));
+    return {middle, middle};
 }
 
 Vec2 FromUiUnits(Vec2 point) {

@@ -32,6 +32,8 @@ std::optional<std::string> CaptionOf(const Node& node);
 // Points of the logical screen.
 
 Vec2 ScreenPointOf(const Node& node);
+/// The box, in UI units, around all that the node and its visible children draw; its middle when it draws nothing.
+Rect UiRectOf(const Node& node);
 Vec2 FromUiUnits(Vec2 point);
 Vec2 ToUiUnits(Vec2 screenPoint);
 

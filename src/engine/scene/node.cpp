@@ -23,12 +23,17 @@ Ref<Node> Node::Instantiate(const Ref<Node>& original, const Ref<Node>& parent) 
 }
 
 Ref<Node> Node::Instantiate(const Ref<Node>& original, const Ref<Node>& parent, Vec3 localPosition) {
+    return Instantiate(original, parent, localPosition, original->mScale);
+}
+
+Ref<Node> Node::Instantiate(const Ref<Node>& original, const Ref<Node>& parent, Vec3 localPosition, Vec3 localScale) {
     // Fields are copied only once the whole copy stands, since they may refer to any part of it.
     CloneMap map;
     std::unique_ptr<Node> copy = original->CopyTree(map);
     original->ForEachComponent(
         [&](Component& source) { source.Class().CopyFields(source, *map.Redirect(Ref<Component>(&source)), map); });
     copy->SetLocalPosition(localPosition);
+    copy->SetLocalScale(localScale);
 
     Ref<Node> instance = &(parent ? *parent : Scene::Top()).Adopt(std::move(copy));
     instance->RefreshActivity();

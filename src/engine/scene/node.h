@@ -26,6 +26,9 @@ public:
     /// subtree are redirected to the copy. Creation hooks run before this returns, unless the copy is inactive.
     static Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent = {});
     static Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent, Vec3 localPosition);
+    /// Also in a scale of its own, which the creation hooks already see.
+    static Ref<Node> Instantiate(const Ref<Node>& original, const Ref<Node>& parent, Vec3 localPosition,
+                                 Vec3 localScale);
 
     /// For Create and the scene's own containers.
     explicit Node(std::string name);

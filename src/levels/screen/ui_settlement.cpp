@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/play/level_manager.h"
 #include "levels/screen/camera_controller.h"
@@ -72,6 +73,16 @@ void QZVUISettlement::OnInit() {
     mCookMedalAni = QZVGetChild<Skeleton>(mCookPointObj, "CookMedal");
     mDiamondBoundsObj = QZVGetChild(mContentObj, "DiamondBouds");
     mSpecialLevelItem = QZVGetChild(mContentObj, "SpecialLevelItem");
+    mGarlandObj = QZVGetChild(mNormalObj, "Stars");
+    mPraiseObj = QZVGetChild(mNormalObj, "Praise");
+
+    const Ref<Node> storeBanner = QZVGetChild(mContentObj, "StoreBanner");
+    for (const Ref<Node>& part : {mNormalObj, mCookPointObj, mShareNextBtn, storeBanner, mSpecialLevelItem}) {
+        mBelowHeading.push_back({part, part->LocalPosition()});
+    }
+    mFrame = QZVGetChild<Widget>(mContentObj, "Frame");
+    mFrameRestSize = mFrame->Size();
+    mFrameRest = mFrame->GetNode()->LocalPosition();
 }
 
 void QZVUISettlement::OnUnInit() {
@@ -108,6 +119,8 @@ void QZVUISettlement::OnClose() {
     Boards().CallUIMethod<QZVUILevel>("EnableBtns", {true});
     mCookPointLabel->SetText("");
     mCookMedalAni->Owner().SetActive(false);
+    mPraiseObj->SetActive(false);
+    mGarlandObj->SetActive(true);
     Tween::StopAll(mDiamondBoundsObj);
     mDiamondBoundsObj->SetActive(false);
     mStoreBanner->Clear();

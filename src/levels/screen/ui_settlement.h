@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "ui/framework/ui.h"
 
@@ -11,6 +12,7 @@ class Label;
 class Skeleton;
 class StoreBanner;
 class UIRoot;
+class Widget;
 struct AnswerData;
 struct DressData;
 
@@ -44,6 +46,9 @@ private:
     void UpdateView();
     void ShowButterflyRewards(const AnswerData& level, int diamonds);
     void ShowPlainRewards(const AnswerData& level, int diamonds);
+    /// Lays the panel out with or without the band of the line under the title.
+    void LayOutHeadingBand(bool hasBand);
+    void ShowCookMedal();
     void UpdateBtnText(std::string_view style);
     void UpdateShareNextBtn(bool isChapterLastLevel, bool isFirstPass);
     Task CoPlayAni();
@@ -76,6 +81,17 @@ private:
     Ref<Label> mNormalLabel1, mNormalLabel2, mSpecialTitleLabel;
     Ref<Label> mBonusLabel, mBaseBonusLabel, mLevelBonusLabel, mCookPointLabel;
     Ref<Skeleton> mMotherAni, mCookMedalAni;
+    Ref<Node> mGarlandObj, mPraiseObj;
+
+    /// A part of the panel below the line under the title, and where the template puts it.
+    struct PlaceBelowHeading {
+        Ref<Node> node;
+        Vec3 rest;
+    };
+    std::vector<PlaceBelowHeading> mBelowHeading;
+    Ref<Widget> mFrame;
+    Vec2 mFrameRestSize{};
+    Vec3 mFrameRest{};
 };
 
 }  // namespace lune

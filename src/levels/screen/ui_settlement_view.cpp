@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "levels/catalogue/level_model.h"
 #include "levels/play/level_manager.h"
 #include "levels/screen/camera_controller.h"
@@ -23,6 +24,8 @@ constexpr int kNextFontSize = 40;
 constexpr int kNextFontSizeAtChapterEnd = 32;
 constexpr float kCookPointDelay = 2;
 constexpr float kCookPointCountSeconds = 0.5f;
+/// How far the parts below the line under the title rise when that line gives up its band.
+constexpr float kHeadingBand = 60;
 
 /// One beat of the entrance. A part with no value carries on as it is.
 struct EntranceBeat {
@@ -79,15 +82,19 @@ void QZVUISettlement::ChangeDress(const DressData& data) {
 
 void QZVUISettlement::UpdateView() {
     const AnswerData& level = QZVLevelModel::Inst().GetLevel(mLevelId);
+    const bool isSpecial = level.IsButterfly() && mIsFirstPass;
+    // At a chapter's end the title says all that the line under it would. The buttons follow from here.
+    LayOutHeadingBand(isSpecial || !FinishesChapter());
     UpdateShareNextBtn(IsChapterEnd(), mIsFirstPass);
     UpdateBtnText(FinishesChapter() ? "FinishChapter" : "Normal");
 
-    const bool isSpecial = level.IsButterfly() && mIsFirstPass;
     mSpecialObj->SetActive(isSpecial);
     mSpecialTitleObj->SetActive(isSpecial);
     mNormalObj->SetActive(!isSpecial);
     mNormalTitleObj->SetActive(!isSpecial);
     mNormalLine2Obj->SetActive(false);
+    mGarlandObj->SetActive(true);
+    mPraiseObj->SetActive(false);
 
     // The chapter's reward is shown on the next button instead.
     const int levelDiamonds = mDiamond - (FinishesChapter() ? QZVLevelModel::Inst().mChapterFinishDiamond : 0);
@@ -111,6 +118,24 @@ void QZVUISettlement::ShowPlainRewards(const AnswerData& level, int diamonds) {
     const bool isLimited = level.LevelType == QZVLevelType::eLimitTime || level.LevelType == QZVLevelType::eLimitStep;
     mNormalLine2Obj->SetActive(isLimited && mIsFirstPass);
     mLevelBonusLabel->SetText(std::to_string(diamonds));
+}
+
+void QZVUISettlement::LayOutHeadingBand(bool hasBand) {
+    const float lift = hasBand ? 0 : kHeadingBand;
+    for (const PlaceBelowHeading& part : mBelowHeading) part.node->SetLocalPosition(part.rest + Vec3(0, lift, 0));
+    // The frame keeps its top edge and gives up the band at the bottom.
+    mFrame->SetSize(mFrameRestSize - Vec2(0, lift));
+    mFrame->GetNode()->SetLocalPosition(mFrameRest + Vec3(0, lift / 2, 0));
+}
+
+void QZVUISettlement::ShowCookMedal() {
+    mMotherAni->SetAttachment("CSM", "kbt");
+    mCookMedalAni->Owner().SetActive(true);
+    mCookMedalAni->Play(0, "XZDH", false);
+    // The praise stands in the garland's row, unless a reward line has taken that row.
+    if (mNormalLine2Obj->IsActiveSelf()) return;
+    mGarlandObj->SetActive(false);
+    mPraiseObj->SetActive(true);
 }
 
 void QZVUISettlement::UpdateBtnText(std::string_view style) {
@@ -174,10 +199,7 @@ Task QZVUISettlement::CoPlayCookPointAni(bool isShowMedal) {
     }
     mCookPointLabel->SetText(std::to_string(total));
 
-    if (!isShowMedal) co_return;
-    mMotherAni->SetAttachment("CSM", "kbt");
-    mCookMedalAni->Owner().SetActive(true);
-    mCookMedalAni->Play(0, "XZDH", false);
+    if (isShowMedal) ShowCookMedal();
 }
 
 }  // namespace lune

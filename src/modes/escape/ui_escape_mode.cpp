@@ -13,6 +13,7 @@
 #include "modes/escape/escape_mode_model.h"
 #include "modes/escape/hint_board.h"
 #include "modes/escape/keyboard/keyboard.h"
+#include "modes/escape/keyboard/keyboard_small.h"
 #include "modes/escape/room/em_round.h"
 #include "modes/escape/ui_escape_mode_guide.h"
 #include "platform/phone/device.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int kPointsPerRiddle = 10;
 constexpr int kHintBoardPrice = 30;
 constexpr float kHoldAfterVideo = 2;
+/// The heights in a room, as drawn, of the top of its arch's shadow and of the lowest part that must show: a little
+/// floor below the lowest thing that can be touched.
+constexpr float kRoomArchTop = 552;
+constexpr float kRoomLowest = -590;
 
 QZVEscapeModeModel& Riddles() {
     return QZVEscapeModeModel::Inst();
@@ -46,6 +51,8 @@ REGISTER_CLASS(QZVUIEscapeMode) {
 void QZVUIEscapeMode::OnInit() {
     mKeyBoard->Setup(this);
     mHintBoard->Setup();
+    mRoomTop = QZVGetChild("Front/RoomTop");
+    mRoomBottom = QZVGetChild("Front/RoomBottom");
 }
 
 void QZVUIEscapeMode::OnOpen(const ArgList& args) {
@@ -102,7 +109,7 @@ void QZVUIEscapeMode::ShowRound() {
 
     const int id = Riddles().ReadEscapeLevel();
     const Ref<Node> room = Templates::Load(fmt::format("Prefabs/EscapeMode/Level/{}", Riddles().GetResId(id)));
-    mRoundCtrl = Node::Instantiate(room, GetNode())->Get<EMRound>();
+    mRoundCtrl = PlaceRoom(room)->Get<EMRound>();
     mRoundCtrl->Init(id);
 
     const Vec2 size = Riddles().GetKeyboardSize(id);
@@ -110,6 +117,19 @@ void QZVUIEscapeMode::ShowRound() {
     mKeyBoard->Init(Riddles().GetAnswer(id), static_cast<int>(std::lrint(size.x)),
                     static_cast<int>(std::lrint(size.y)));
     mHintBoard->Init(Riddles().GetHint(id));
+}
+
+Ref<Node> QZVUIEscapeMode::PlaceRoom(const Ref<Node>& room) {
+    // Placed before its clues wake, since they note where their pictures hang.
+    const float top = GetNode()->WorldToLocal(mRoomTop->Position()).y;
+    const float bottom = GetNode()->WorldToLocal(mRoomBottom->Position()).y;
+    const float scale = std::min(1.0f, (top - bottom) / (kRoomArchTop - kRoomLowest));
+    return Node::Instantiate(room, GetNode(), {0, top - kRoomArchTop * scale, 0}, Vec3(scale));
+}
+
+Vec3 QZVUIEscapeMode::KeypadPosition() const {
+    const Ref<KeyboardSmall> keypad = mRoundCtrl ? mRoundCtrl->Owner().GetInChildren<KeyboardSmall>() : nullptr;
+    return keypad ? keypad->GetHidePosition() : Owner().Position();
 }
 
 void QZVUIEscapeMode::ClearRound() {

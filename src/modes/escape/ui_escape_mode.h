@@ -37,6 +37,9 @@ public:
     /// Offers half a heart for a video.
     void OnAdsHeartBtnClick();
 
+    /// Where the room on show has its keyboard icon, in the world; the board's middle while no room has one.
+    Vec3 KeypadPosition() const;
+
 protected:
     void OnInit() override;
     void OnOpen(const ArgList& args) override;
@@ -59,6 +62,8 @@ private:
     void ShowAll();
     void ShowRound();
     void ClearRound();
+    /// Puts the next room between the strip under the top of the board and the banner, as large as fits.
+    Ref<Node> PlaceRoom(const Ref<Node>& room);
 
     void OnRoundResult(bool isPass);
     void OnRewardAdsSuccess(const std::string& adsTag);
@@ -72,6 +77,8 @@ private:
     /// The share of a heart that one life stands for.
     float mHeartScale = 0.5f;
     Ref<EMRound> mRoundCtrl;
+    /// The highest and the lowest line that a room may fill.
+    Ref<Node> mRoomTop, mRoomBottom;
     bool mCanClick = true;
     AdsButtonType mAdsButtonType = AdsButtonType::eNone;
     std::string mAdsRewardCallbackTag = "EscapeModeAds";

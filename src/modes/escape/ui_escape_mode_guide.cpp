@@ -7,6 +7,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_widget.h"
 #include "modes/escape/escape_mode_model.h"
+#include "modes/escape/ui_escape_mode.h"
+#include "ui/framework/ui_manager.h"
 
 namespace lune {
 namespace {
@@ -14,9 +16,9 @@ namespace {
 constexpr float kSpeechOffScreen = 900;
 constexpr float kSpeechInSeconds = 0.3f;
 constexpr float kSpeechOutSeconds = 0.2f;
-/// Where the first room has its keyboard icon.
-constexpr Vec2 kKeypadPlace{60, 126};
 constexpr float kKeypadHoleRadius = 110;
+/// Where the hand points from, beside the keyboard icon.
+constexpr Vec3 kHandFromKeypad{46, -80, 0};
 
 }  // namespace
 
@@ -71,10 +73,15 @@ void QZVUIEscapeModeGuide::ShowStep() {
 }
 
 void QZVUIEscapeModeGuide::Hollow() {
+    // The room stands where the screen leaves room for it, so the hole is cut where its keyboard icon is.
+    const Ref<QZVUIEscapeMode> board = Boards().GetUI<QZVUIEscapeMode>();
+    const Vec3 keypad = board ? board->KeypadPosition() : Vec3(0);
+    const Vec2 place(mBgTexture->Owner().WorldToLocal(keypad));
     const MaterialPtr material = Material::Load("Materials/CycleMask");
-    material->SetVector("_Center", Vec4(kKeypadPlace, 0, 0));
+    material->SetVector("_Center", Vec4(place, 0, 0));
     material->SetFloat("_Radius", kKeypadHoleRadius);
     mBgTexture->SetMaterial(material);
+    mHandNode->SetLocalPosition(mMaskNode->WorldToLocal(keypad) + kHandFromKeypad);
     mHandNode->SetActive(true);
 }
 

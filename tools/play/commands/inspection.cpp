@@ -54,6 +54,13 @@ Lines Position(Session& session, Arguments& args) {
     return {fmt::format("{} {}", std::lround(point.x), std::lround(point.y))};
 }
 
+Lines Gap(Session& session, Arguments& args) {
+    session.Game();
+    const Rect upper = UiRectOf(*RequireNode(args.Word()));
+    const Rect lower = UiRectOf(*RequireNode(args.Word()));
+    return {std::to_string(std::lround(upper.min.y - lower.max.y))};
+}
+
 void ListVisible(const Node& node, const std::string& path, Lines& lines) {
     if (!IsVisible(node)) return;
     std::string line = path.find(' ') == std::string::npos ? path : '"' + path + '"';
@@ -104,6 +111,10 @@ const CommandGroup kInspectionCommands{
     {"text NODE", "its label's text or its picture's name", Text},
     {"visible NODE", "yes or no", Visible},
     {"where NODE", "its middle on the screen, in UI units", Position},
+    {"gap NODE NODE",
+     "how far all that the first draws lies above all that the second draws, in UI units; below 0 "
+     "when they overlap",
+     Gap},
     {"tree NODE", "each visible node from there down: its path, tap if it takes touches, its text or picture", Tree},
     {"draw", "builds the frame as for a picture, without painting it", Draw},
     {"shot FILE.png [HEIGHT]", "saves the screen, at that height in pixels", Shot},

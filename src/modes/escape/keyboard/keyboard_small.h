@@ -10,12 +10,12 @@ class KeyboardSmall : public QZVMono {
 
 public:
     void OnKeyboardClick();
+    /// The world position to which the keyboard shrinks back.
+    virtual Vec3 GetHidePosition() const { return Owner().Position(); }
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    /// The world position to which the keyboard shrinks back.
-    virtual Vec3 GetHidePosition() const { return Owner().Position(); }
 
 private:
     Ref<Node> mLightNode;
@@ -25,10 +25,12 @@ private:
 class KeyboardSmall2 : public KeyboardSmall {
     REFLECTED(KeyboardSmall2, KeyboardSmall);
 
+public:
+    Vec3 GetHidePosition() const override { return HidePositionNode->Position(); }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    Vec3 GetHidePosition() const override { return HidePositionNode->Position(); }
 
 private:
     void OnRoundResult(bool isPass);
