@@ -3,6 +3,9 @@
 
 #include "economy/offers/gift_model.h"
 #include "engine/base/text.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/widget.h"
+#include "play/nodes.h"
 #include "play/session.h"
 
 namespace lune {
@@ -76,6 +79,21 @@ TEST_P(StoreInPlayTest, EachLayoutLeadsToBothCards) {
         EXPECT_EQ(Balance(), before + diamonds);
         EXPECT_EQ(mGame.Query(fmt::format("visible PremiumScene/**/{}/Running", card)), "yes");
         mGame.Play(fmt::format("until text Level/Top/Diamond/Label = {}", Balance()));
+    }
+}
+
+TEST_P(StoreInPlayTest, TheFeaturedPackStandsClearOfTheFramedList) {
+    const auto rectOf = [](std::string_view path) { return play::RequireNode(path)->Get<Widget>()->WorldRect(); };
+    const Ref<Node> list = play::RequireNode("Recharge/Board/ScrollView");
+    const Rect view = list->ToWorld().Apply(list->Get<Panel>()->ClipRect());
+    const Rect window = rectOf("Recharge/Board/ListWindow");
+    EXPECT_TRUE(window.Contains(view.min) && window.Contains(view.max)) << "cells would leave the list in the open";
+
+    const Rect featured = rectOf("Recharge/Board/SpecialItem");
+    EXPECT_FALSE(featured.Overlaps(window));
+    const bool isLongLayout = GetParam() == 2;
+    for (const char* button : {"VipBtn", "RestoreBtn", isLongLayout ? "BonusBtn" : "GiftBtn"}) {
+        EXPECT_FALSE(featured.Overlaps(rectOf(fmt::format("Recharge/Board/{}", button)))) << button;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/controls/scroll_view.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/widget.h"
 #include "levels/play/level_manager.h"
 #include "services/abtest/ab_test_model.h"
 #include "services/ads/ads_manager.h"
@@ -51,6 +52,8 @@ constexpr std::array<StoreLayout, 3> kLayoutOfGroup{{
 constexpr float kAwningY = 534.82f;
 constexpr float kCounterX = 5;
 constexpr float kListWidth = 550;
+/// How far the list's window reaches beyond its clip on each side: far enough to show its rim.
+constexpr float kWindowRim = 5;
 constexpr Vec2 kCellSize{530, 190};
 
 constexpr int kNoAdsId = ItemId(RechargeItem::eItemRemoveAds);
@@ -100,6 +103,10 @@ void QZVUIRecharge::OnInit() {
     mBombooDown->SetLocalPosition(kCounterX, stall.counterY);
     mScrollView->Owner().SetLocalPosition(0, stall.listY);
     mScrollView->Owner().Get<Panel>()->SetClipRegion({0, 0}, {kListWidth, stall.listHeight});
+    // Cells leave the list at the window's rim; without it they would seem to slip under the featured pack.
+    const Ref<Widget> window = mBoard->Require<Widget>("ListWindow");
+    window->Owner().SetLocalPosition(0, stall.listY);
+    window->SetSize(Vec2(kListWidth, stall.listHeight) + 2 * kWindowRim);
     mGrid->Owner().SetLocalPosition(0, stall.gridY);
     mExtendBg->SetActive(stall.isLong);
     mGiftBtn->SetActive(!stall.isLong);
