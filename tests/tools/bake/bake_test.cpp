@@ -172,7 +172,7 @@ TEST_F(BakeTest, PicturesOfTheSettingsAreOpaqueJpegFilesAndNoTextures) {
     };
     EXPECT_TRUE(near(card.At(10, 20), {0x30, 0x60, 0xc0}));
     EXPECT_TRUE(near(card.At(70, 20), {0, 0, 0})) << "what is transparent turns black";
-    EXPECT_EQ(json::parse(Baked("Textures/index.json")), json::object());
+    EXPECT_FALSE(exists(mFolder / "baked/Textures/index.json")) << "it is no texture";
 }
 
 TEST_F(BakeTest, EnciphersTheListsOfAFileAsOneObject) {
