@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <cmath>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -97,11 +98,16 @@ glm::ivec2 GlWindow::MinimumSize() {
 }
 
 void GlWindow::KeepMinimumSize() {
-    // A window manager holds the window to its minimum, but without one the window could be made smaller still.
+    // A window manager holds the window to its minimum, but without one the window could be made smaller still. One
+    // that insists on a smaller size, as a tiling one may, is asked only once, so that the two do not argue for ever.
     glm::ivec2 size;
     SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
     const glm::ivec2 least = glm::max(size, MinimumSize());
-    if (least != size) SDL_SetWindowSize(mWindow.get(), least.x, least.y);
+    if (least == size) {
+        mRefusedSize = {0, 0};
+    } else if (std::exchange(mRefusedSize, size) != size) {
+        SDL_SetWindowSize(mWindow.get(), least.x, least.y);
+    }
 }
 
 GlWindow::GlWindow(Mode mode, std::string programCache)

@@ -60,6 +60,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> mContext;
     GlBackend mBackend;
     FrameBuilder mBuilder;
+    /// The size below the minimum that KeepMinimumSize last corrected, until the window is large enough again.
+    glm::ivec2 mRefusedSize{0, 0};
 };
 
 }  // namespace lune
