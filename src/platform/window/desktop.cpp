@@ -81,7 +81,10 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED: mHost.Restore(); [[fallthrough]];
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: mWindow.Invalidate(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                mWindow.KeepMinimumSize();
+                mWindow.Invalidate();
+                break;
             default: break;
         }
     }

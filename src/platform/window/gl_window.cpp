@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <cmath>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -12,7 +14,9 @@ namespace lune {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
-constexpr int kMinWindowSide = 160;
+/// The smallest text of the interface is 24 of the 1364 units of its height. At 568 pixels to that height, a small
+/// phone's, it is 10 pixels high, its capitals 7: still legible.
+constexpr int kMinWindowHeight = 568;
 constexpr int kUsualRefreshRate = 60;
 
 Vec2 ScreenSize() {
@@ -45,11 +49,12 @@ SDL_Window* OpenWindow(GlWindow::Mode mode) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = mode == GlWindow::Mode::OnDisplay ? GlWindow::FittedSize() : glm::ivec2(kMinWindowSide);
+    const glm::ivec2 size = mode == GlWindow::Mode::OnDisplay ? GlWindow::FittedSize() : GlWindow::MinimumSize();
     SDL_Window* window = SDL_CreateWindow("Letterlune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) throw NoGlError();
-    SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
+    const glm::ivec2 least = GlWindow::MinimumSize();
+    SDL_SetWindowMinimumSize(window, least.x, least.y);
     return window;
 }
 
@@ -86,6 +91,23 @@ glm::ivec2 GlWindow::FittedSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
     const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / ScreenSize();
     return glm::round(ScreenSize() * std::min(room.x, room.y));
+}
+
+glm::ivec2 GlWindow::MinimumSize() {
+    return {static_cast<int>(std::lround(kMinWindowHeight * ScreenSize().x / ScreenSize().y)), kMinWindowHeight};
+}
+
+void GlWindow::KeepMinimumSize() {
+    // A window manager holds the window to its minimum, but without one the window could be made smaller still. One
+    // that insists on a smaller size, as a tiling one may, is asked only once, so that the two do not argue for ever.
+    glm::ivec2 size;
+    SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
+    const glm::ivec2 least = glm::max(size, MinimumSize());
+    if (least == size) {
+        mRefusedSize = {0, 0};
+    } else if (std::exchange(mRefusedSize, size) != size) {
+        SDL_SetWindowSize(mWindow.get(), least.x, least.y);
+    }
 }
 
 GlWindow::GlWindow(Mode mode, std::string programCache)

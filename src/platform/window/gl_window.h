@@ -30,6 +30,8 @@ public:
 
     /// The size that a window starts with: the logical screen, as large as fits the display with some air around it.
     static glm::ivec2 FittedSize();
+    /// The smallest size at which the smallest text can still be read: the logical screen, at a small phone's height.
+    static glm::ivec2 MinimumSize();
 
     /// Throws when there is no display or no GL. The GL programs are kept in `programCache`, if one is named.
     explicit GlWindow(Mode mode, std::string programCache = {});
@@ -38,6 +40,8 @@ public:
     bool Present();
     /// Gives the window the game's icon, which the first picture can do without.
     void ShowIcon();
+    /// Grows the window back to its minimum size when it has been made smaller.
+    void KeepMinimumSize();
     /// Makes the next Present draw in any case.
     void Invalidate() { mBackend.Invalidate(); }
     /// A picture of the logical screen that is `height` pixels high.
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> mContext;
     GlBackend mBackend;
     FrameBuilder mBuilder;
+    /// The size below the minimum that KeepMinimumSize last corrected, until the window is large enough again.
+    glm::ivec2 mRefusedSize{0, 0};
 };
 
 }  // namespace lune

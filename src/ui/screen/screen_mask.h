@@ -8,7 +8,9 @@ namespace lune {
 
 class Camera;
 
-/// Covers what a very tall screen shows above and below the design area with two textured bands.
+/// Covers what a very tall screen shows above and below the design area with two textured bands. Each band has two
+/// children of plain colour: "Shade", which dims it as the open pop-ups dim the interface, and "Fringe", which fades
+/// its edge into the design area.
 class QZVScreenMask : public Component {
     REFLECTED(QZVScreenMask, Component);
 
@@ -28,9 +30,11 @@ public:
 protected:
     void OnStart() override { OnFixedUpdate(); }
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
 
 private:
-    void BuildBand(Node& band, float innerEdge, Vec3 outwards);
+    /// `fringe` is the fringe's reach, in the screen's height, signed towards the design area.
+    void BuildBand(Node& band, float innerEdge, Vec3 outwards, float fringe);
 
     Ref<Node> mUpMaskTexture;
     Ref<Node> mDownMaskTexture;
@@ -38,6 +42,8 @@ private:
     Vec2 mScreenSize{0, 0};
     TexturePtr mLoadScreenMaskTexture;
     Vec3 mOffset{0};
+    /// The colour of the texture's edge against the design area.
+    Color mEdgeColor{0, 0, 0, 1};
 };
 
 }  // namespace lune
