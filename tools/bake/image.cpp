@@ -8,6 +8,7 @@
 #include <nettle/base64.h>
 #include <png.h>
 
+#include "engine/render/jpeg_faults.h"
 #include "support.h"
 
 namespace lune::bake {
@@ -42,17 +43,6 @@ std::string Image::ToPng() const {
 }
 
 namespace {
-
-/// The library reports a fault by calling a function that must not return. This one jumps back into WriteJpeg.
-struct JpegFaults : jpeg_error_mgr {
-    JpegFaults() {
-        jpeg_std_error(this);
-        error_exit = [](j_common_ptr writer) { std::longjmp(static_cast<JpegFaults*>(writer->err)->landing, 1); };
-        output_message = [](j_common_ptr) {};
-    }
-
-    std::jmp_buf landing;
-};
 
 /// Owns nothing, so that the jump skips no destructor. `rows` holds the picture's RGB, top row first.
 bool WriteJpeg(jpeg_compress_struct& writer, JpegFaults& faults, const std::vector<unsigned char>& rows, int width,

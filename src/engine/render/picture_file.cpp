@@ -3,30 +3,16 @@
 #include <fmt/core.h>
 
 #include <csetjmp>
-#include <cstdio>
-
-// Needs <cstdio> before it.
-#include <jpeglib.h>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/scope_exit.h"
+#include "engine/render/jpeg_faults.h"
 
 namespace lune {
 namespace {
 
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
-
-/// The library reports a fault by calling a function that must not return. This one jumps back into ReadJpeg.
-struct JpegFaults : jpeg_error_mgr {
-    JpegFaults() {
-        jpeg_std_error(this);
-        error_exit = [](j_common_ptr reader) { std::longjmp(static_cast<JpegFaults*>(reader->err)->landing, 1); };
-        output_message = [](j_common_ptr) {};
-    }
-
-    std::jmp_buf landing;
-};
 
 /// Owns nothing, so that the jump skips no destructor.
 bool ReadJpeg(jpeg_decompress_struct& reader, JpegFaults& faults, std::string_view bytes, Image& image) {
