@@ -6,9 +6,11 @@
 #include "engine/assets/templates.h"
 #include "engine/base/text.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/label.h"
 #include "modes/escape/escape_mode_model.h"
 #include "modes/escape/room/clue_box.h"
 #include "modes/escape/room/clue_scale.h"
+#include "modes/escape/room/em_round.h"
 #include "modes/escape/room/private_door.h"
 #include "support/model_test.h"
 
@@ -49,6 +51,22 @@ TEST_F(EscapeMode, EveryShippedRiddleHasOneHintThatKeepsItsAnswerSecret) {
         EXPECT_LE(model.GetAnswer(id).size(), 8u) << id;
         ASSERT_EQ(model.GetHint(id).size(), 1u) << id;
         EXPECT_THAT(ToUpper(model.GetHint(id).front()), testing::Not(testing::HasSubstr(model.GetAnswer(id))));
+    }
+}
+
+// A clue's text that no label of its room shows is a clue that no player can read.
+TEST_F(EscapeMode, EveryShippedClueTextIsShownInItsRoom) {
+    Start(model);
+    for (int id = 0; id <= model.GetLevelCount(); ++id) {
+        SCOPED_TRACE(id);
+        const Ref<Node> room = Templates::Load(fmt::format("Prefabs/EscapeMode/Level/{}", model.GetResId(id)));
+        room->Get<EMRound>()->Init(id);
+        std::set<std::string> shown;
+        for (const Ref<Label>& label : room->GetAllInChildren<Label>()) shown.insert(label->Text());
+        for (const std::string& text : Split(model.GetClue(id), '|')) {
+            if (text.empty()) continue;
+            EXPECT_TRUE(shown.contains(text)) << text;
+        }
     }
 }
 
