@@ -1,8 +1,12 @@
 #include "platform/host/host.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/app/application.h"
@@ -21,6 +25,7 @@
 #include "platform/phone/plugin.h"
 #include "platform/phone/plugin_messages.h"
 #include "platform/sheets/overlay.h"
+#include "platform/window/url_opener.h"
 #include "play/nodes.h"
 #include "support/expected_error.h"
 #include "support/loopback_server.h"
@@ -43,6 +48,7 @@ public:
 
     void HandleIAPPaidResult(const std::string& text) { seen.push_back("paid " + text); }
     void HandleAskFriendResult(const std::string& text) { seen.push_back("shared " + text); }
+    void OnOpenUrlFailed(const std::string& url) { seen.push_back("unopened " + url); }
     void OnPress(bool pressed) override { seen.emplace_back(pressed ? "press" : "release"); }
     void OnClick() override { seen.emplace_back("click"); }
 
@@ -55,6 +61,7 @@ protected:
 REGISTER_CLASS(Witness) {
     METHOD(HandleIAPPaidResult);
     METHOD(HandleAskFriendResult);
+    METHOD(OnOpenUrlFailed);
 }
 
 class HostTest : public testing::Test {
@@ -235,7 +242,10 @@ TEST_F(HostTest, TheDataFolderIsLockedAndKeepsTheDeviceToken) {
 
 TEST_F(HostTest, OnlyWebLinksAndMailReachTheDesktop) {
     std::vector<std::string> opened;
-    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Device::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const char* url : {"file:///etc/passwd", "--help", "https://example.com/a"}) mComm.CallStatic("urlView", url);
     mComm.CallStatic("mailTo", "a@example.com?cc=b", false);
     EXPECT_THAT(opened,
@@ -243,6 +253,68 @@ TEST_F(HostTest, OnlyWebLinksAndMailReachTheDesktop) {
 
     EXPECT_THROW(mComm.CallStatic("urlView", true), Error);
     EXPECT_THROW(mHelper.CallStatic("urlView", "https://example.com"), Error);
+}
+
+/// PATH for one test, put back afterwards.
+class SearchPath {
+public:
+    explicit SearchPath(const std::string& folders) {
+        if (const char* old = std::getenv("PATH")) mOld = old;
+        setenv("PATH", folders.c_str(), 1);
+    }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+    ~SearchPath() { mOld ? setenv("PATH", mOld->c_str(), 1) : unsetenv("PATH"); }
+
+private:
+    std::optional<std::string> mOld;
+};
+
+TEST_F(HostTest, TheDesktopSaysWhenNothingOpensALinkOrAMail) {
+    namespace fs = std::filesystem;
+    const std::string root = mFolder.Path();
+    const std::string opened = root + "/opened";
+    // The opener's look-alikes: a file that may not run, a folder, and a program that notes what it was handed.
+    fs::create_directories(root + "/plain");
+    std::ofstream(root + "/plain/xdg-open") << "#!/bin/sh\n";
+    fs::create_directories(root + "/folder/xdg-open");
+    fs::create_directories(root + "/good");
+    std::ofstream(root + "/good/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << opened << "\n";
+    fs::permissions(root + "/good/xdg-open", fs::perms::owner_all);
+
+    const auto mail = [](std::string_view before) {
+        return testing::StartsWith(fmt::format("{}mailto:support@example.com?subject=", before));
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {root + "/none", false},
+        {root + "/plain:" + root + "/folder", false},
+        {root + "/plain::" + root + "/good", true},
+    };
+    Device::SetUrlOpener(OpenOnDesktop);
+    for (const auto& [folders, opens] : cases) {
+        const SearchPath path(folders);
+        mComm.CallStatic("urlView", "https://example.com/privacy");
+        mComm.CallStatic("mailTo", "support@example.com", false);
+        EXPECT_THAT(Seen(), IsEmpty()) << "answered inside the request";
+        Play();
+        if (opens) {
+            EXPECT_THAT(Seen(), IsEmpty()) << folders;
+        } else {
+            EXPECT_THAT(Seen(), ElementsAre("unopened https://example.com/privacy", mail("unopened "))) << folders;
+        }
+    }
+    Device::SetUrlOpener({});
+
+    // The opener runs on its own, so what it was handed arrives in a while.
+    std::vector<std::string> handed;
+    for (int attempt = 0; attempt < 500 && handed.size() < 2; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream file(opened);
+        handed.clear();
+        for (std::string line; std::getline(file, line);) handed.push_back(line);
+    }
+    EXPECT_THAT(handed, testing::UnorderedElementsAre("https://example.com/privacy", mail("")));
 }
 
 TEST(Plugin, TakesTheCountryFromTheLocale) {

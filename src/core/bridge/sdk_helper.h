@@ -94,6 +94,8 @@ public:
     /// [{"frdId": "17", "mailType": 1, "diamond": 5}]
     void OnQueryMailResult(const std::string& jsonData);
     void HandleAskFriendResult(const std::string& result);
+    /// The desktop had nothing to open the link or mail with.
+    void OnOpenUrlFailed(const std::string& url);
     void CheckABTestCallBack(const std::string& jsonData);
     void DownloadFileCallBack(const std::string& result);
     void VersionUpdateCheckResult(const std::string& result);

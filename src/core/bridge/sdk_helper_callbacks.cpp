@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "core/bridge/sdk_helper.h"
 #include "core/config/app_model.h"
@@ -29,6 +30,7 @@ REGISTER_CLASS(QZVSdkHelper) {
     METHOD(OnFetchRankEnd);
     METHOD(OnQueryMailResult);
     METHOD(HandleAskFriendResult);
+    METHOD(OnOpenUrlFailed);
     METHOD(CheckABTestCallBack);
     METHOD(DownloadFileCallBack);
     METHOD(VersionUpdateCheckResult);
@@ -88,6 +90,33 @@ QZVInboxItemData ReadFriendGift(const json& mail) {
     return {.type = QZVInboxType::eFriendSend,
             .reward1 = diamond,
             .param = fmt::format("{0}-{1}-{2}", QZVSdkHelper::Inst().FBGetNameByID(friendId), diamond, friendId)};
+}
+
+/// "%40" as "@", and so on; a "%" that two hexadecimal digits do not follow stays as it is.
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + at + 1;
+        if (text[at] == '%' && at + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            at += 2;
+        } else {
+            decoded += text[at];
+        }
+    }
+    return decoded;
+}
+
+/// Names what could not be opened, so that the player can get there by other means: the mail's address, or the
+/// page without its scheme, as it would be typed.
+std::string UnopenedLinkNotice(std::string_view url) {
+    const auto [scheme, rest] = CutAt(url, ':');
+    if (ToLower(scheme) == "mailto") {
+        return fmt::format("No mail app to write to\n{0}", PercentDecoded(CutAt(rest, '?').first));
+    }
+    return fmt::format("No browser to open\n{0}", rest.starts_with("//") ? rest.substr(2) : rest);
 }
 
 }  // namespace
@@ -177,6 +206,10 @@ void QZVSdkHelper::OnQueryMailResult(const std::string& jsonData) {
 
 void QZVSdkHelper::HandleAskFriendResult(const std::string& result) {
     QZVEvent::AskFriendEnd.Raise(result == "Yes");
+}
+
+void QZVSdkHelper::OnOpenUrlFailed(const std::string& url) {
+    QZVUIMessage::QuickMsg(UnopenedLinkNotice(url));
 }
 
 void QZVSdkHelper::CheckABTestCallBack(const std::string& jsonData) {

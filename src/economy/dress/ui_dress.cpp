@@ -7,10 +7,12 @@
 #include "economy/dress/dress_manager.h"
 #include "economy/dress/dress_model.h"
 #include "engine/animation/skeleton.h"
+#include "engine/base/text.h"
 #include "engine/widgets/controls/layout.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "levels/catalogue/level_model.h"
 #include "levels/play/level_manager.h"
 #include "ui/common/ui_message.h"
 
@@ -21,9 +23,15 @@ constexpr int kDressesPerLine = 4;
 constexpr Vec2 kDressCell{133, 133};
 constexpr float kAutoSelectDelay = 0.01f;
 
+/// A level condition is stored as the level's id, but the player knows the level by the number that the level screen
+/// shows, which skips the butterfly levels.
+int ShownLevel(const DressData& data) {
+    return QZVLevelModel::Inst().GetLevel(ParseInt(data.UnlockCondition)).ShowLevelId;
+}
+
 std::string UnlockCaption(const DressData& data) {
     switch (data.UnlockType) {
-        case DressUnlockType::eLevel: return "Level " + data.UnlockCondition;
+        case DressUnlockType::eLevel: return "Level " + std::to_string(ShownLevel(data));
         case DressUnlockType::eVip: return "Vip " + data.UnlockCondition;
         case DressUnlockType::eContinuousLogin: return fmt::format("last {0} days", data.UnlockCondition);
         default: return {};
@@ -33,7 +41,7 @@ std::string UnlockCaption(const DressData& data) {
 void ShowHowToUnlock(const DressData& data) {
     switch (data.UnlockType) {
         case DressUnlockType::eLevel:
-            QZVUIMessage::QuickMsg(fmt::format("Pass level {0} to unlock", data.UnlockCondition));
+            QZVUIMessage::QuickMsg(fmt::format("Pass level {0} to unlock", ShownLevel(data)));
             break;
         case DressUnlockType::eVip: QZVUI::Open("Recharge"); break;
         case DressUnlockType::eContinuousLogin:

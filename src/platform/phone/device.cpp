@@ -3,11 +3,12 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "platform/call_log.h"
+#include "platform/phone/plugin_messages.h"
 
 namespace lune {
 namespace {
 
-std::function<void(const std::string&)> gUrlOpener;
+std::function<bool(const std::string&)> gUrlOpener;
 
 }  // namespace
 
@@ -20,12 +21,13 @@ void Device::OpenUrl(const std::string& url) {
     const std::string scheme = ToLower(url.substr(0, url.find(':') + 1));
     if (scheme != "http:" && scheme != "https:" && scheme != "mailto:") {
         Log::Warning(fmt::format("Not a link to open: {}", url));
-    } else if (gUrlOpener) {
-        gUrlOpener(url);
+    } else if (gUrlOpener && !gUrlOpener(url)) {
+        // Else the player would see nothing happen.
+        PostPluginMessage("OnOpenUrlFailed", url);
     }
 }
 
-void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     gUrlOpener = std::move(opener);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/window/desktop.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include <chrono>
 #include <csignal>
@@ -10,7 +9,6 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio.h"
-#include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/input/input_target.h"
 #include "engine/net/http.h"
@@ -19,6 +17,7 @@
 #include "platform/host/host.h"
 #include "platform/phone/device.h"
 #include "platform/window/gl_window.h"
+#include "platform/window/url_opener.h"
 #include "platform/window/warm_heap.h"
 
 namespace lune {
@@ -107,10 +106,6 @@ private:
     WarmHeap& mHeap;
 };
 
-void OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
-}
-
 /// Runs the game until the loading board is up, and rehearses its first picture for the glyphs and the pictures in it.
 /// The game starts only once there is a display to play on, whose size it is told.
 void StartGame(Host& host, std::future<glm::ivec2> windowSize) {
@@ -134,7 +129,7 @@ void RunOnDesktop(const std::string& dataFolder) {
 
     WarmHeap heap;
     Host host(dataFolder);
-    Device::SetUrlOpener(OpenUrl);
+    Device::SetUrlOpener(OpenOnDesktop);
     const ScopeExit quitSdl(SDL_Quit);
     // SDL's first step loads a library of its own, which had better not wait for the font's.
     SDL_InitSubSystem(SDL_INIT_EVENTS);

@@ -3,6 +3,7 @@
 #include "platform/call_log.h"
 #include "platform/clients/ad_client.h"
 #include "platform/clients/social_client.h"
+#include "platform/phone/device.h"
 #include "platform/phone/plugin.h"
 #include "platform/phone/plugin_messages.h"
 #include "platform/sheets/overlay.h"
@@ -48,6 +49,12 @@ Lines Message(Session& session, Arguments& args) {
     return {};
 }
 
+Lines Links(Session& /*session*/, Arguments& args) {
+    const bool opens = args.OneOf({"open", "none"}) == "open";
+    Device::SetUrlOpener([opens](const std::string&) { return opens; });
+    return {};
+}
+
 Lines DeepLink(Session& /*session*/, Arguments& args) {
     SocialClient::Inst().SetDeferredAppLink(args.Rest());
     return {};
@@ -67,6 +74,7 @@ const CommandGroup kPlatformCommands{
     {"ads on|off", "makes ads ready or not", Ads},
     {"sheet", "the name of the open sheet, or none", OpenSheet},
     {"message METHOD TEXT", "delivers a plug-in callback", Message},
+    {"links open|none", "whether the desktop has a program to open links and mail with", Links},
     {"deeplink URL", "before start: the link that the game was installed through", DeepLink},
     {"reports", "each URL requested since last asked", Reports},
     {"calls", "each platform call made since last asked", Calls},
