@@ -15,6 +15,8 @@ namespace {
 constexpr float kHeightWithOneHint = 486;
 constexpr float kDotBeat = 0.5f;
 constexpr float kDotsFadeSeconds = 0.4f;
+/// How the escape atlas names a picture, as the rooms' Prop does.
+constexpr const char* kEscapePicture = "esc_";
 
 }  // namespace
 
@@ -23,11 +25,13 @@ REGISTER_CLASS(HintBoard) {
     FIELD(mHintItemList);
     FIELD(mBrainDotList);
     FIELD(mItemLayout);
+    FIELD(mRabbit);
     METHOD(OnCloseBtnClick);
 }
 
 void HintBoard::Setup() {
     QZVEvent::UIShowHintBoard.Add(this, &Self::Appear);
+    mOwnRabbit = mRabbit->SpriteName();
 }
 
 void HintBoard::Init(std::vector<std::string> hintList) {
@@ -42,6 +46,10 @@ void HintBoard::Clear() {
         item->Clear();
         item->Owner().SetActive(false);
     }
+}
+
+void HintBoard::DrawRabbit(const std::string& roomRabbit) {
+    mRabbit->SetSpriteName(roomRabbit.empty() ? mOwnRabbit : kEscapePicture + roomRabbit);
 }
 
 void HintBoard::Appear() {

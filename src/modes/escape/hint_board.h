@@ -21,6 +21,8 @@ public:
     void Setup();
     void Init(std::vector<std::string> hintList);
     void Clear();
+    /// Draws the rabbit who lives in the room ("girl" or "boy") beside the bulb, or its own for a room where none does.
+    void DrawRabbit(const std::string& roomRabbit);
 
     /// Stays hidden for a riddle without hints.
     void Appear();
@@ -37,6 +39,9 @@ private:
     std::vector<Ref<HintItem>> mHintItemList;
     std::vector<Ref<Sprite>> mBrainDotList;
     Ref<Grid> mItemLayout;
+    Ref<Sprite> mRabbit;
+    /// The picture that the template gives mRabbit.
+    std::string mOwnRabbit;
     int mAlreadyHintCount = 0;
     std::vector<std::string> mHintList;
 };

@@ -117,6 +117,7 @@ void QZVUIEscapeMode::ShowRound() {
     mKeyBoard->Init(Riddles().GetAnswer(id), static_cast<int>(std::lrint(size.x)),
                     static_cast<int>(std::lrint(size.y)));
     mHintBoard->Init(Riddles().GetHint(id));
+    mHintBoard->DrawRabbit(mRoundCtrl->Rabbit());
 }
 
 Ref<Node> QZVUIEscapeMode::PlaceRoom(const Ref<Node>& room) {

@@ -6,6 +6,7 @@ namespace lune {
 
 REGISTER_CLASS(EMRound) {
     FIELD(mClueList);
+    FIELD(mRabbit);
 }
 
 void EMRound::Init(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/mono.h"
@@ -17,8 +18,12 @@ public:
     void Init(int id);
     void Clear() { mId = 0; }
 
+    /// The rabbit who lives in the room, "girl" or "boy", standing or drawn in its furniture; empty when none does.
+    const std::string& Rabbit() const { return mRabbit; }
+
 private:
     std::vector<Ref<Clue>> mClueList;
+    std::string mRabbit;
     int mId = 0;
 };
 
