@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "economy/offers/gift_model.h"
+#include "engine/app/application.h"
 #include "engine/base/text.h"
+#include "engine/render/image.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
+#include "platform/window/gl_window.h"
 #include "play/nodes.h"
 #include "play/session.h"
 
@@ -98,6 +101,65 @@ TEST_P(StoreInPlayTest, TheFeaturedPackStandsClearOfTheFramedList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StoreInPlayTest, testing::Values(0, 1, 2));
+
+/// The rows, counted from the bottom, in which each column of `area` is drawn differently from `bare`.
+struct Ink {
+    std::vector<std::optional<int>> lowest;
+    std::vector<std::optional<int>> highest;
+};
+
+Ink InkAgainst(const Image& bare, const Image& drawn, const PixelRect& area) {
+    Ink ink{std::vector<std::optional<int>>(area.width), std::vector<std::optional<int>>(area.width)};
+    for (int column = 0; column < area.width; ++column) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            if (bare.Pixel(area.x + column, y) == drawn.Pixel(area.x + column, y)) continue;
+            if (!ink.lowest[column]) ink.lowest[column] = y;
+            ink.highest[column] = y;
+        }
+    }
+    return ink;
+}
+
+/// The store, with VIP coins to show on its VIP button, on the screen that the parameter names.
+class StoreVipButtonInPlayTest : public testing::TestWithParam<const char*> {};
+
+// The word and its bar share a small button. Whatever the word's outline and shadow reach, on screens that round
+// the text differently, some of the button shows between the two.
+TEST_P(StoreVipButtonInPlayTest, TheWordStandsClearOfItsBar) {
+    constexpr float kLeastRoom = 2;  // UI units
+    play::Session game;
+    game.Play(
+        fmt::format("screen {}\n set PlayerVipCoin 10\n start\n open Recharge\n await Recharge\n wait 1", GetParam()));
+    const Ref<Widget> word = play::RequireNode("Recharge/Board/VipBtn/Words/Label")->Get<Widget>();
+    const Ref<Widget> bar = play::RequireNode("Recharge/Board/VipBtn/Words/Progress")->Get<Widget>();
+    const Rect button = play::UiRectOf(*play::RequireNode("Recharge/Board/VipBtn"));
+    const Vec2 from = play::FromUiUnits(button.min);
+    const Vec2 to = play::FromUiUnits(button.max);
+    const PixelRect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                         static_cast<int>(to.y - from.y)};
+
+    // Nothing moves between these pictures: the game does not run while they are taken.
+    const auto shoot = [&](bool withWord, bool withBar) {
+        word->SetAlpha(withWord ? 1 : 0);
+        bar->SetAlpha(withBar ? 1 : 0);
+        return game.Canvas().Capture(Screen::Height());
+    };
+    const Image bare = shoot(false, false);
+    const Ink ofWord = InkAgainst(bare, shoot(true, false), area);
+    const Ink ofBar = InkAgainst(bare, shoot(false, true), area);
+
+    std::optional<int> room;
+    for (int column = 0; column < area.width; ++column) {
+        if (!ofWord.lowest[column] || !ofBar.highest[column]) continue;
+        const int rows = *ofWord.lowest[column] - *ofBar.highest[column] - 1;
+        room = std::min(room.value_or(rows), rows);
+    }
+    ASSERT_TRUE(room) << "the word does not stand over its bar";
+    const float pixelsPerUnit = play::FromUiUnits({0, 1}).y - play::FromUiUnits({0, 0}).y;
+    EXPECT_GE(static_cast<float>(*room) / pixelsPerUnit, kLeastRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoreVipButtonInPlayTest, testing::Values("768x1364", "1080x2160", "1536x2048"));
 
 TEST(LuckyGiftInPlayTest, APaidOfferComesToTheTotalThatItShows) {
     play::Session game;

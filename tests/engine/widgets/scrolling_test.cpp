@@ -29,12 +29,16 @@ TEST(ScrollView, DraggingARowScrollsInsteadOfClickingAndSpringsBackFromTheEnd) {
     const auto view = StageView("Grid", R"(arrangement="Vertical")");
     const auto row = view->Owner().Require("Rows/1");
     row->Get<Button>()->onFinished.Add([] { ADD_FAILURE() << "clicked"; });
+    EXPECT_NEAR(view->LengthBeyondEnd(), 100, 0.01f);
     DragFrom(row, {0, 40}, 0.5f);
     EXPECT_NEAR(view->Position(), 40, 0.1f);
+    EXPECT_NEAR(view->LengthBeyondEnd(), 60, 0.1f);
     DragFrom(row, {0, 300});
     EXPECT_GT(view->Position(), 100);
+    EXPECT_LT(view->LengthBeyondEnd(), 0);
     RunSeconds(2);
     EXPECT_NEAR(view->Position(), 100, 0.01f);
+    EXPECT_NEAR(view->LengthBeyondEnd(), 0, 0.01f);
 
     Input::MovePointer(ScreenPointOf(row));
     Input::TurnWheel(3);

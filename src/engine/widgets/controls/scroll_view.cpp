@@ -54,19 +54,25 @@ float ScrollView::PositionCentring(const Node& node) const {
     return Along(node) - Forward(GetPanel()->ClipCenter());
 }
 
+std::optional<ScrollView::Extent> ScrollView::Content() const {
+    if (mExtent) return mExtent;
+    if (const auto box = ContentBounds(Owner()))
+        return Extent{Forward({box->min.x, box->max.y}), Forward({box->max.x, box->min.y})};
+    return std::nullopt;
+}
+
 ScrollView::Extent ScrollView::Limits() const {
-    Extent content;
-    if (mExtent) {
-        content = *mExtent;
-    } else if (const auto box = ContentBounds(Owner())) {
-        content = {Forward({box->min.x, box->max.y}), Forward({box->max.x, box->min.y})};
-    } else {
-        return {};
-    }
+    const std::optional<Extent> content = Content();
+    if (!content) return {};
     const float centre = Forward(GetPanel()->ClipCenter());
     const float reach = ViewLength() / 2 - mPadding;
-    const float first = content.start + reach - centre;
-    return {first, std::max(first, content.end - reach - centre)};
+    const float first = content->start + reach - centre;
+    return {first, std::max(first, content->end - reach - centre)};
+}
+
+float ScrollView::LengthBeyondEnd() const {
+    const std::optional<Extent> content = Content();
+    return content ? content->end - (Position() + Forward(GetPanel()->ClipCenter()) + ViewLength() / 2) : 0;
 }
 
 void ScrollView::SetExtent(std::optional<Extent> extent) {

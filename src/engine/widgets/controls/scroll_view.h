@@ -31,6 +31,8 @@ public:
     bool IsHorizontal() const { return mMovement == Movement::Horizontal; }
 
     float Position() const;
+    /// How much of the content lies past the view's end, below it or to its right; 0 or less when none does.
+    float LengthBeyondEnd() const;
     /// These end any drag or glide, and move at once: to a position (0 is as the template placed it), or to where
     /// the content starts.
     void JumpTo(float position);
@@ -73,6 +75,8 @@ private:
 
     float Forward(Vec2 vector) const { return IsHorizontal() ? vector.x : -vector.y; }
     float ViewLength() const;
+    /// Where the content starts and ends, in the view's own space; nothing when it is empty.
+    std::optional<Extent> Content() const;
     /// The least and the greatest position at which the content fills the view.
     Extent Limits() const;
     void MoveTo(float position);
