@@ -17,8 +17,6 @@ protected:
     void Open() override { StartTask(CoPrivateDefOpen()); }
 
 private:
-    /// Moves what hangs higher than the covers' feet before the door in the drawing order, so that they slide over it.
-    void PutBehindCovers();
     Task CoPrivateDefOpen();
 
     /// The upper cover, then the lower.
