@@ -22,13 +22,6 @@ Task CoZoomClue(Ref<Node> node, Vec3 position, Vec3 scale, float seconds, const 
     QZVEscapeModeModel::Inst().NotifyGuide(guideEvent);
 }
 
-/// Has the node drawn after all else in its room.
-void BringToFrontOfRoom(Ref<Node> node) {
-    for (; node->Parent() && !node->Get<EMRound>(); node = node->Parent()) {
-        node->SetSiblingIndex(node->Parent()->ChildCount() - 1);
-    }
-}
-
 }  // namespace
 
 REGISTER_CLASS(Clue) {
@@ -55,8 +48,25 @@ void Clue::OnClueClick() {
 }
 
 void Clue::Enter() {
-    BringToFrontOfRoom(GetNode());
+    BringToFrontOfRoom();
     mMaskNode->SetActive(true);
+}
+
+void Clue::BringToFrontOfRoom() {
+    ReturnToPlaceInRoom();
+    for (Ref<Node> node = GetNode(); node->Parent() && !node->Get<EMRound>(); node = node->Parent()) {
+        mFormerPlaces.emplace_back(node, node->SiblingIndex());
+        node->SetSiblingIndex(node->Parent()->ChildCount() - 1);
+    }
+}
+
+void Clue::ReturnToPlaceInRoom() {
+    // Left at the end, a clue that has been looked at would stay drawn over what stands nearer, and over furniture
+    // that moves across it.
+    for (const auto& [node, index] : mFormerPlaces) {
+        if (node) node->SetSiblingIndex(index);
+    }
+    mFormerPlaces.clear();
 }
 
 void Clue::ShowText(const Ref<Label>& label) const {
@@ -74,7 +84,8 @@ Task Clue::CoZoomIn(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale) {
 }
 
 Task Clue::CoZoonOut(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale) {
-    return CoZoomClue(std::move(zoomNode), targetPosition, targetScale, kZoomSeconds, "PictureZoomOut");
+    co_await CoZoomClue(std::move(zoomNode), targetPosition, targetScale, kZoomSeconds, "PictureZoomOut");
+    ReturnToPlaceInRoom();
 }
 
 }  // namespace lune

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/mono.h"
 
 namespace lune {
@@ -24,9 +27,10 @@ protected:
     /// The world position of `showNode`, or without one a little above the parent.
     Vec3 ZoomPoint(const Ref<Node>& showNode) const;
 
-    /// Both hold input off while they run. The position is in the world.
+    /// Both hold input off while they run. The position is in the world. Once the zoom out has ended, the clue is
+    /// drawn at its own depth in the room again.
     static Task CoZoomIn(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale);
-    static Task CoZoonOut(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale);
+    Task CoZoonOut(Ref<Node> zoomNode, Vec3 targetPosition, Vec3 targetScale);
 
     static constexpr float kZoomSeconds = 0.3f;
 
@@ -34,6 +38,14 @@ protected:
     bool mCanEnter = true;
     int mUniqueId = 0;
     int mClueIndex = 0;
+
+private:
+    void BringToFrontOfRoom();
+    void ReturnToPlaceInRoom();
+
+    /// What was moved to the end of its parent so that the open clue lies over the rest of the room, and the place
+    /// that it had there.
+    std::vector<std::pair<Ref<Node>, int>> mFormerPlaces;
 };
 
 }  // namespace lune
