@@ -4,12 +4,15 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/widgets/sprite.h"
 #include "modes/escape/escape_mode_model.h"
 #include "modes/escape/room/clue_scale_with_hint.h"
 #include "modes/escape/room/em_round.h"
+#include "play/nodes.h"
 #include "play/session.h"
+#include "support/drawn_span.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_manager.h"
 
@@ -48,23 +51,42 @@ const RoomRabbit kRoomRabbits[] = {
     {22, "girl", "esc_girl"},
     {23, "girl", "esc_girl"},
 };
+/// How close to the speaker, in UI units, the tip of the bubble's tail comes, from either side of her outline.
+constexpr float kTailReach = 40;
 /// What the hint board draws in a room where nobody lives.
 constexpr const char* kBoardsOwnRabbit = "esc_boy";
 /// The pictures that show a rabbit of the family.
 const std::set<std::string> kRabbitPictures = {"esc_girl", "esc_boy", "esc_bed", "esc_tub"};
 
 /// The pictures with a rabbit in them that are on show below a node.
-std::set<std::string> RabbitsShown(const Node& under) {
-    std::set<std::string> shown;
+std::vector<Ref<Sprite>> RabbitsShown(const Node& under) {
+    std::vector<Ref<Sprite>> shown;
     for (const Ref<Sprite>& sprite : under.GetAllInChildren<Sprite>()) {
-        if (sprite->GetNode()->IsActive() && kRabbitPictures.contains(sprite->SpriteName())) {
-            shown.insert(sprite->SpriteName());
+        if (play::IsVisible(*sprite->GetNode()) && kRabbitPictures.contains(sprite->SpriteName())) {
+            shown.push_back(sprite);
         }
     }
     return shown;
 }
 
-TEST(EscapeRabbits, TheHintBoardAndEveryTalkingClueDrawTheRabbitOfTheRoomOnShow) {
+std::set<std::string> NamesOf(const std::vector<Ref<Sprite>>& sprites) {
+    std::set<std::string> names;
+    for (const Ref<Sprite>& sprite : sprites) names.insert(sprite->SpriteName());
+    return names;
+}
+
+std::vector<std::string> PathsOf(const std::vector<Ref<Sprite>>& sprites) {
+    std::vector<std::string> paths;
+    for (const Ref<Sprite>& sprite : sprites) paths.push_back(play::ScriptPath(*sprite->GetNode()));
+    return paths;
+}
+
+/// How far apart two boxes lie across the screen; below 0 when they overlap in x.
+float Apart(const Rect& a, const Rect& b) {
+    return std::max(a.min.x - b.max.x, b.min.x - a.max.x);
+}
+
+TEST(EscapeRabbits, TheHintBoardDrawsTheRabbitOfTheRoomAndSheSaysEveryTalkingClue) {
     play::Session game;
     game.Play(
         "set FINISH_LEVEL 50\n set PlayerDiamond 2000\n set EMNeedGuide 0\n start\n reach MainView\n"
@@ -81,11 +103,11 @@ TEST(EscapeRabbits, TheHintBoardAndEveryTalkingClueDrawTheRabbitOfTheRoomOnShow)
         ASSERT_TRUE(room);
 
         // The table says what the room itself shows.
-        const std::set<std::string> inRoom = RabbitsShown(room->Owner());
+        const std::vector<Ref<Sprite>> inRoom = RabbitsShown(room->Owner());
         if (expected->drawnIn.empty()) {
             EXPECT_THAT(inRoom, testing::IsEmpty());
         } else {
-            EXPECT_THAT(inRoom, testing::Contains(expected->drawnIn));
+            EXPECT_THAT(NamesOf(inRoom), testing::Contains(expected->drawnIn));
         }
 
         game.Play("tap EscapeMode/Front/HintBtn\n expect visible EscapeMode/HintBoard = yes");
@@ -93,12 +115,32 @@ TEST(EscapeRabbits, TheHintBoardAndEveryTalkingClueDrawTheRabbitOfTheRoomOnShow)
                   expected->rabbit.empty() ? kBoardsOwnRabbit : "esc_" + expected->rabbit);
         game.Play("tap EscapeMode/HintBoard/CloseBtn");
 
+        // A talking clue is said by the rabbit who lives in the room: she stays where she is, the only rabbit on
+        // show, drawn over the mask that darkens the rest, and the bubble's tail reaches out to her.
+        const Node& board = Boards().GetUI("EscapeMode")->Owner();
         for (const Ref<ClueScaleWithHint>& clue : room->Owner().GetAllInChildren<ClueScaleWithHint>()) {
             SCOPED_TRACE(clue->Owner().Name());
-            const std::string face = fmt::format("EscapeMode/{}/{}/Face", room->Owner().Name(), clue->Owner().Name());
-            game.Play(fmt::format("tap {}\n wait 0.5", face));
-            EXPECT_THAT(RabbitsShown(clue->Owner()), testing::ElementsAre("esc_" + expected->rabbit));
-            game.Play(fmt::format("tap {}\n wait 0.5", face));
+            const std::string path = fmt::format("EscapeMode/{}/{}", room->Owner().Name(), clue->Owner().Name());
+            ASSERT_EQ(inRoom.size(), 1u);
+            const Ref<Sprite> speaker = inRoom.front();
+            const int depth = speaker->Depth();
+            game.Play(fmt::format("tap {}/Face\n wait 0.5", path));
+
+            EXPECT_THAT(PathsOf(RabbitsShown(board)), testing::ElementsAre(play::ScriptPath(*speaker->GetNode())));
+            EXPECT_EQ(speaker->SpriteName(), "esc_" + expected->rabbit);
+            const auto mask = DrawnSpan({play::RequireNode(path + "/Mask")});
+            const auto lit = DrawnSpan({speaker->GetNode()});
+            ASSERT_TRUE(mask && lit);
+            EXPECT_GT(lit->first, mask->second) << "the speaker is drawn under the mask";
+
+            const Rect tail = play::UiRectOf(*play::RequireNode(path + "/Speech/Bubble/Tail"));
+            const Rect rabbit = play::UiRectOf(*speaker->GetNode());
+            EXPECT_GT(tail.Center().y, rabbit.min.y);
+            EXPECT_LT(tail.Center().y, rabbit.max.y);
+            EXPECT_THAT(Apart(tail, rabbit), testing::AllOf(testing::Gt(-kTailReach), testing::Lt(kTailReach)));
+
+            game.Play(fmt::format("tap {}/Face\n wait 0.5", path));
+            EXPECT_EQ(speaker->Depth(), depth) << "the speaker stays lifted over what stands in front of her";
         }
     }
 }

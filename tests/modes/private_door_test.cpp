@@ -2,22 +2,19 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/node.h"
-#include "engine/widgets/frame_builder.h"
-#include "engine/widgets/widget.h"
 #include "modes/escape/escape_mode_model.h"
 #include "modes/escape/room/private_door.h"
 #include "play/nodes.h"
 #include "play/session.h"
+#include "support/drawn_span.h"
 #include "support/model_test.h"
 
 namespace lune {
@@ -65,33 +62,6 @@ const SlidingRoom kSlidingRooms[] = {
      {"Letter", "Niche", "Hearth", "Lights"},
      {"Trunk", "Girl", "Boy", "Rug"}},
 };
-
-/// The first and the last triangle, in the order in which the frame draws them, of all that the nodes and those below
-/// them draw; empty when they draw nothing. They are told apart by a colour of their own for that one frame, which no
-/// room uses: red and blue alike, with no green.
-std::optional<std::pair<std::size_t, std::size_t>> DrawnSpan(const std::vector<Ref<Node>>& nodes) {
-    std::vector<std::pair<Ref<Widget>, Color>> kept;
-    for (const Ref<Node>& node : nodes) {
-        for (const Ref<Widget>& widget : node->GetAllInChildren<Widget>()) {
-            kept.emplace_back(widget, widget->GetColor());
-            widget->SetColor(Color{1, 0, 1, widget->Alpha()});
-        }
-    }
-    FrameBuilder builder;
-    const DrawList& frame = builder.Build(Screen::Width(), Screen::Height());
-    for (const auto& [widget, color] : kept) widget->SetColor(color);
-
-    std::optional<std::pair<std::size_t, std::size_t>> span;
-    std::size_t triangle = 0;
-    for (const DrawCall& call : frame.calls) {
-        for (std::uint32_t i = 0; i < call.indexCount; i += 3, ++triangle) {
-            const Rgba tint = frame.vertices[frame.indices[call.firstIndex + i]].color;
-            if (tint.r == 0 || tint.r != tint.b || tint.g != 0) continue;
-            span = span ? std::pair(span->first, triangle) : std::pair(triangle, triangle);
-        }
-    }
-    return span;
-}
 
 class DresserDepth : public testing::TestWithParam<SlidingRoom> {
 protected:

@@ -1,6 +1,7 @@
 // Looking at the screen and the save.
 
 #include <filesystem>
+#include <set>
 
 #include "core/storage/def_sync_data.h"
 #include "core/storage/sqlite_data.h"
@@ -77,6 +78,26 @@ Lines Tree(Session& /*session*/, Arguments& args) {
     return lines;
 }
 
+void ListPictures(const Node& node, const std::string& path, const std::set<std::string>& names, Lines& lines) {
+    if (!IsVisible(node)) return;
+    if (const std::optional<std::string> caption = CaptionOf(node); caption && names.contains(*caption)) {
+        const Vec2 middle = ToUiUnits(ScreenPointOf(node));
+        lines.push_back(fmt::format("{} {} {} {}", path, *caption, std::lround(middle.x), std::lround(middle.y)));
+    }
+    for (const auto& child : node.ChildView()) ListPictures(*child, path + '/' + StepName(*child), names, lines);
+}
+
+Lines Pictures(Session& session, Arguments& args) {
+    session.Game();
+    const std::string path = args.Word();
+    std::set<std::string> names;
+    while (!args.Empty()) names.insert(args.Word());
+    if (names.empty()) throw CommandError("name at least one picture");
+    Lines lines;
+    ListPictures(*RequireNode(path), path, names, lines);
+    return lines;
+}
+
 Lines Shot(Session& session, Arguments& args) {
     constexpr int kMaxHeight = 8192;
     session.Game();
@@ -116,6 +137,10 @@ const CommandGroup kInspectionCommands{
      "when they overlap",
      Gap},
     {"tree NODE", "each visible node from there down: its path, tap if it takes touches, its text or picture", Tree},
+    {"pictures NODE PICTURE...",
+     "each visible node from there down that shows one of those pictures: its path, its picture, and its middle on "
+     "the screen in UI units",
+     Pictures},
     {"draw", "builds the frame as for a picture, without painting it", Draw},
     {"shot FILE.png [HEIGHT]", "saves the screen, at that height in pixels", Shot},
     {"portrait BOARD [SECONDS]", "awaits it, lets it make its entrance, and saves the screen as BOARD.png", Portrait},

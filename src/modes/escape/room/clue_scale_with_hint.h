@@ -4,7 +4,8 @@
 
 namespace lune {
 
-/// A zooming picture that brings a speech bubble with it. Without a `mShowNode` it grows where it hangs.
+/// A zooming picture that brings a speech bubble with it, said by someone who stays where they stand in the room and is
+/// drawn over the mask while the bubble is open. Without a `mShowNode` the picture grows where it hangs.
 class ClueScaleWithHint : public ClueScale {
     REFLECTED(ClueScaleWithHint, ClueScale);
 
@@ -15,8 +16,10 @@ protected:
 
 private:
     void RaisePicture(int steps);
+    void LightSpeaker(bool lit);
 
     Ref<Node> mHintNode;
+    Ref<Node> mSpeakerNode;
     bool mModifyDepth = false;
     int mOriginalPictureDepth = 0;
 };
