@@ -62,29 +62,24 @@ Lines Gap(Session& session, Arguments& args) {
     return {std::to_string(std::lround(upper.min.y - lower.max.y))};
 }
 
-void ListVisible(const Node& node, const std::string& path, Lines& lines) {
+/// Calls `visit` with each visible node from `node` down, and the path that names it in a script, quoted when it holds
+/// a blank. Below a hidden node nothing is visited.
+template <class Visit>
+void ForEachVisible(const Node& node, const std::string& path, const Visit& visit) {
     if (!IsVisible(node)) return;
-    std::string line = path.find(' ') == std::string::npos ? path : '"' + path + '"';
-    if (TakesTouches(node)) line += " tap";
-    if (const std::string caption = CaptionOf(node).value_or(""); !caption.empty()) line += ' ' + caption;
-    lines.push_back(std::move(line));
-    for (const auto& child : node.ChildView()) ListVisible(*child, path + '/' + StepName(*child), lines);
+    visit(node, path.find(' ') == std::string::npos ? path : '"' + path + '"');
+    for (const auto& child : node.ChildView()) ForEachVisible(*child, path + '/' + StepName(*child), visit);
 }
 
 Lines Tree(Session& /*session*/, Arguments& args) {
     const std::string path = args.Rest();
     Lines lines;
-    ListVisible(*RequireNode(path), path, lines);
+    ForEachVisible(*RequireNode(path), path, [&](const Node& node, std::string line) {
+        if (TakesTouches(node)) line += " tap";
+        if (const std::string caption = CaptionOf(node).value_or(""); !caption.empty()) line += ' ' + caption;
+        lines.push_back(std::move(line));
+    });
     return lines;
-}
-
-void ListPictures(const Node& node, const std::string& path, const std::set<std::string>& names, Lines& lines) {
-    if (!IsVisible(node)) return;
-    if (const std::optional<std::string> caption = CaptionOf(node); caption && names.contains(*caption)) {
-        const Vec2 middle = ToUiUnits(ScreenPointOf(node));
-        lines.push_back(fmt::format("{} {} {} {}", path, *caption, std::lround(middle.x), std::lround(middle.y)));
-    }
-    for (const auto& child : node.ChildView()) ListPictures(*child, path + '/' + StepName(*child), names, lines);
 }
 
 Lines Pictures(Session& session, Arguments& args) {
@@ -94,7 +89,12 @@ Lines Pictures(Session& session, Arguments& args) {
     while (!args.Empty()) names.insert(args.Word());
     if (names.empty()) throw CommandError("name at least one picture");
     Lines lines;
-    ListPictures(*RequireNode(path), path, names, lines);
+    ForEachVisible(*RequireNode(path), path, [&](const Node& node, const std::string& shown) {
+        const std::optional<std::string> caption = CaptionOf(node);
+        if (!caption || !names.contains(*caption)) return;
+        const Vec2 middle = ToUiUnits(ScreenPointOf(node));
+        lines.push_back(fmt::format("{} {} {} {}", shown, *caption, std::lround(middle.x), std::lround(middle.y)));
+    });
     return lines;
 }
 
